@@ -13,7 +13,6 @@
 #include "host/qt/session_bus.h"
 #include "platform/audio_sdl/sound_library.h"
 #include "platform/com/loader.h"
-#include "platform/com/registration.h"
 #include "platform/media/audio_backend.h"
 #include "platform/runtime/app.h"
 #include "platform/runtime/instance_lock.h"
@@ -39,14 +38,12 @@ private:
 };
 
 // The dialogs make their buttons by ProgID. Kantrel lies beside the program, in a build
-// folder as in an installed one; it registers itself for this user when the class is
-// missing or its registered library is gone (a build folder removed).
-void RegisterKantrelWhenMissing() {
-    com::Guid clsid;
-    if (com::SUCCEEDED(com::CLSIDFromProgID("Lumbrix1.HoverCommand", &clsid)) &&
-        std::filesystem::exists(com::InprocServerOf(clsid)))
-        return;
-    com::RegisterServer((std::filesystem::path(vb::App().Path) / KANTREL_FILE).string());
+// folder as in an installed one; the copy beside the running program is registered for
+// this user unless it is the one registered already, so that an installed program never
+// makes its buttons from a build folder's library, nor the build's from the installed one.
+void RegisterKantrel() {
+    com::EnsureServerRegistered("Lumbrix1.HoverCommand",
+                                (std::filesystem::path(vb::App().Path) / KANTREL_FILE).string());
 }
 
 }  // namespace
@@ -65,7 +62,7 @@ int main(int argc, char** argv) {
     const vb::InstanceLock running(vb::InstanceLockPath());
     vb::App().PrevInstance = running.HeldElsewhere();
     const SoundDevice sound;
-    RegisterKantrelWhenMissing();
+    RegisterKantrel();
     qthost::Guarded([] { Module1::Main(); });
     return host.exec();
 }

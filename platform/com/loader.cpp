@@ -2,7 +2,9 @@
 
 #include <dlfcn.h>
 
+#include <filesystem>
 #include <map>
+#include <system_error>
 
 #include "platform/com/registration.h"
 
@@ -70,6 +72,15 @@ HRESULT RegisterServer(const std::string& libraryPath) {
 
 HRESULT UnregisterServer(const std::string& libraryPath) {
     return RunRegistration(libraryPath, "DllUnregisterServer");
+}
+
+HRESULT EnsureServerRegistered(std::string_view progId, const std::string& libraryPath) {
+    Guid clsid;
+    std::error_code error;
+    if (SUCCEEDED(CLSIDFromProgID(progId, &clsid)) &&
+        std::filesystem::equivalent(InprocServerOf(clsid), libraryPath, error))
+        return S_FALSE;
+    return RegisterServer(libraryPath);
 }
 
 HRESULT LoadLibraryResource(const std::string& libraryPath, int32_t id,

@@ -4,6 +4,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/com/dispatch.h"
 #include "platform/com/events.h"
 #include "platform/com/registered_lamp.h"
@@ -212,6 +214,29 @@ TEST_F(Lamp, CreationFailsCleanly) {
     EXPECT_EQ(CreateObjectByProgID(kLampProgID, IUnknown::IID, &out), CO_E_DLLNOTFOUND);
     EXPECT_EQ(out, nullptr);
     EXPECT_EQ(RegisterServer("/no/such/library.so"), CO_E_DLLNOTFOUND);
+}
+
+// A program registers its own copy of a library: a class that is missing, or served by a
+// library that is gone or by another file, gets this copy; one served by this very file,
+// under whatever name, is left as it is.
+TEST_F(Lamp, EnsureServerRegisteredGivesTheClassThisCopy) {
+    const std::filesystem::path lamp = kLampPath;
+    const std::string sameFile = (lamp.parent_path() / "." / lamp.filename()).string();
+    const std::string server =
+        "HKEY_CLASSES_ROOT\\CLSID\\" + FormatGuid(kLampClsid) + "\\InprocServer32";
+    for (const std::string& registered : {kLampPath, sameFile, std::string("/no/such/lamp.so"),
+                                          std::string("/proc/self/exe"), std::string()}) {
+        SCOPED_TRACE(registered);
+        std::vector<uint8_t> text(registered.begin(), registered.end());
+        text.push_back(0);
+        if (registered.empty())
+            ASSERT_EQ(UnregisterServer(kLampPath), S_OK);
+        else
+            registry::SetValue(server, "", {1, text});
+        const bool kept = registered == kLampPath || registered == sameFile;
+        EXPECT_EQ(EnsureServerRegistered(kLampProgID, kLampPath), kept ? S_FALSE : S_OK);
+        EXPECT_EQ(InprocServerOf(kLampClsid), kept ? registered : kLampPath);
+    }
 }
 
 }  // namespace
