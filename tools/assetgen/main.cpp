@@ -1,12 +1,14 @@
-// tolvarin-assetgen PICTURE_FOLDER RESOURCE_FILE CURSOR_FILE
+// tolvarin-assetgen PICTURE_FOLDER RESOURCE_FILE CURSOR_FILE ICON_FOLDER SIDE...
 //
 // Draws every picture of the main window at 1x and 2x and writes each as BMP files into
 // PICTURE_FOLDER ("NAME.bmp" and "NAME@2x.bmp"), all of them as the RESOURCE_FILE that the
-// program embeds, and the class cursor as CURSOR_FILE. The build runs it; the same drawings
-// give the same bytes every time, and a file that would not change is left alone, so that
-// nothing built from it is built again.
+// program embeds, the class cursor as CURSOR_FILE, and the program's sign for the desktop
+// as ICON_FOLDER/SIDExSIDE.png for each SIDE (a multiple of 32). The build runs it; the
+// same drawings give the same bytes every time, and a file that would not change is left
+// alone, so that nothing built from it is built again.
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,6 +19,7 @@
 #include "platform/gdi/bmp_file.h"
 #include "tools/assetgen/cursor.h"
 #include "tools/assetgen/pictures.h"
+#include "tools/assetgen/program_sign.h"
 #include "tools/assetgen/resource_file.h"
 
 namespace {
@@ -41,13 +44,15 @@ bool WriteIfChanged(const std::filesystem::path& path, const std::vector<uint8_t
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: tolvarin-assetgen PICTURE_FOLDER RESOURCE_FILE CURSOR_FILE\n";
+    if (argc < 5) {
+        std::cerr << "usage: tolvarin-assetgen PICTURE_FOLDER RESOURCE_FILE CURSOR_FILE "
+                     "ICON_FOLDER SIDE...\n";
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
+    const std::filesystem::path folder = argv[1], iconFolder = argv[4];
     std::error_code error;
     std::filesystem::create_directories(folder, error);
+    std::filesystem::create_directories(iconFolder, error);
     const assetgen::Pictures pictures = assetgen::AllPictures();
     bool ok = true;
     for (const assetgen::NamedPicture& p : pictures) {
@@ -61,5 +66,15 @@ int main(int argc, char** argv) {
     }
     ok = WriteIfChanged(argv[2], assetgen::ResourceFile(pictures)) && ok;
     ok = WriteIfChanged(argv[3], assetgen::CursorFile()) && ok;
+    for (int i = 5; i < argc; ++i) {
+        const int side = std::atoi(argv[i]);
+        if (side <= 0 || side % assetgen::kProgramSignSide != 0) {
+            std::cerr << "tolvarin-assetgen: an icon's side must be a multiple of "
+                      << assetgen::kProgramSignSide << ": '" << argv[i] << "'\n";
+            return 1;
+        }
+        const std::string name = std::to_string(side) + "x" + std::to_string(side) + ".png";
+        ok = WriteIfChanged(iconFolder / name, assetgen::ProgramSignPng(side)) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "tools/assetgen/icons.h"
 #include "tools/assetgen/palette.h"
 #include "tools/assetgen/pictures.h"
+#include "tools/assetgen/program_sign.h"
 
 namespace assetgen {
 
@@ -18,7 +19,6 @@ namespace {
 constexpr int32_t kMenuSide = 16;
 constexpr int32_t kToolSide = 22;
 constexpr int32_t kTile = 64;
-constexpr int32_t kIconSide = 32;
 constexpr Colour kToolMaskGrey{192, 192, 192};
 
 // The picture on white, and its mask from the picture's shape: a pixel the shape covers
@@ -73,17 +73,9 @@ gdi::Bitmap DrawTool(const Icon& icon) {
     });
 }
 
-// A red die showing five, the program's own sign, on magenta that stands for transparent.
+// The program's own sign on magenta that stands for transparent.
 gdi::Bitmap DrawProgramIcon() {
-    return DrawTwins(kIconSide, kIconSide, {255, 0, 255}, [](Canvas& c) {
-        const Shape die = RoundRect(2, 2, 28, 28, 6);
-        c.fill(die, Linear(0, 2, {236, 84, 68}, 0, 30, {140, 20, 18}));
-        c.fill(Outline(die, 1.2), Solid({84, 12, 10}));
-        c.fill(Ellipse(16, 8, 10, 3.5), Solid(kWhite), 0.2);
-        for (const auto& [x, y] :
-             {std::pair{9.5, 9.5}, {22.5, 9.5}, {16.0, 16.0}, {9.5, 22.5}, {22.5, 22.5}})
-            c.fill(Circle(x, y, 2.8), Radial(x - 0.8, y - 0.8, 3.5, kWhite, kIvoryShade));
-    });
+    return DrawTwins(kProgramSignSide, kProgramSignSide, {255, 0, 255}, DrawProgramSign);
 }
 
 }  // namespace
