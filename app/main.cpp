@@ -57,8 +57,10 @@ int main(int argc, char** argv) {
     qthost::DeclareMissingSessionBus();
     qthost::Application application(argc, argv);
     qthost::QtHost host;
-    // The program's sign on every window, its magenta surround left out.
+    // The program's sign on every window, its magenta surround left out; a desktop that
+    // shows the installed menu entry's icon instead finds the entry by this name.
     QApplication::setWindowIcon(qthost::PictureIcon(vb::LoadResPicture("appicon"), 0xFF00FF));
+    QGuiApplication::setDesktopFileName(DESKTOP_ID);
     const vb::InstanceLock running(vb::InstanceLockPath());
     vb::App().PrevInstance = running.HeldElsewhere();
     const SoundDevice sound;

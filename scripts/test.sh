@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
-tolvarin_need_packages "${TOLVARIN_BUILD_PACKAGES[@]}"
+tolvarin_need_packages "${TOLVARIN_BUILD_PACKAGES[@]}" "${TOLVARIN_TEST_PACKAGES[@]}"
 
 for preset in default asan; do
   echo "=== $preset build"
