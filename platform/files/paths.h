@@ -3,7 +3,6 @@
 /// The game's Windows-style paths on this file system: "\" separators and names written in
 /// any case find the files that exist.
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -19,7 +18,7 @@ std::string NativePath(std::string_view path);
 
 /// Matches the components of @p path against the file system as NativePath does; the
 /// path already uses native separators.
-std::filesystem::path MatchCase(const std::filesystem::path& path);
+std::string MatchCase(std::string_view path);
 
 /// Whether @p path names an existing file (hidden and read-only files included; a folder is
 /// not a file). A copy in the per-user store counts (see user_store.h).
