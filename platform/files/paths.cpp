@@ -8,6 +8,7 @@
 
 #include "platform/files/folder_listing.h"
 #include "platform/files/user_store.h"
+#include "platform/runtime/app.h"
 
 namespace vb {
 
@@ -16,6 +17,16 @@ namespace {
 bool Exists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
+}
+
+// How many leading characters of @p path spell the program folder: the folder ends there,
+// at the end of the path or at a separator the program wrote after it.
+size_t ProgramFolderLength(std::string_view path) {
+    const std::string_view folder = App().Path;
+    if (folder.empty() || !path.starts_with(folder)) return 0;
+    if (path.size() == folder.size() || folder.back() == '/') return folder.size();
+    const char next = path[folder.size()];
+    return next == '\\' || next == '/' ? folder.size() : 0;
 }
 
 }  // namespace
@@ -44,7 +55,8 @@ std::string MatchCase(std::string_view path) {
 
 std::string NativePath(std::string_view path) {
     std::string text(path);
-    std::replace(text.begin(), text.end(), '\\', '/');
+    const auto tail = text.begin() + static_cast<std::ptrdiff_t>(ProgramFolderLength(path));
+    std::replace(tail, text.end(), '\\', '/');
     std::string native = MatchCase(text);
     if (!text.empty() && text.back() == '/' && (native.empty() || native.back() != '/')) {
         native += '/';

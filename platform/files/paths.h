@@ -8,9 +8,11 @@
 
 namespace vb {
 
-/// The native form of a path the game wrote: every "\" becomes "/", and each component that
-/// does not exist under its exact name takes the name of an existing entry of its folder
-/// that matches it without regard to ASCII case ("TLWAVS\rollAll.WAV" finds
+/// The native form of a path the game wrote. The program folder (vb::App().Path) at its
+/// start stays as the system spells it, a "\" in a folder's name included; after it, and
+/// throughout any other path, every "\" is a separator and becomes "/". Each component
+/// that does not exist under its exact name takes the name of an existing entry of its
+/// folder that matches it without regard to ASCII case ("TLWAVS\rollAll.WAV" finds
 /// "tlwavs/rollall.wav"). When several entries match, the first in byte order is taken.
 /// From the first component that matches nothing, the rest of the path stays as written.
 /// A trailing separator is kept.
