@@ -52,8 +52,10 @@ void PlayJingle(const std::string& file, bool closeFirst) {
 
 // A table that was not found gets the game's own message; any other failure says what
 // could not be done to which file, so that a damaged or locked table is never passed over.
-void ReportFileError(const vb::RuntimeError& error, const std::string& path,
+// The file is named as the system spells it.
+void ReportFileError(const vb::RuntimeError& error, const std::string& gamePath,
                      const std::string& what) {
+    const std::string path = vb::NativePath(gamePath);
     if (error.Number() == vb::errFileNotFound) {
         vb::MsgBox(vb::CStr(int32_t{error.Number()}) + error.Description() + "Cannot open " + path,
                    vb::vbInformation, "Open scores");

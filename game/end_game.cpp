@@ -38,10 +38,12 @@ std::string& UnusableTable() {
 }
 
 // The run-time error 53 is the one a player is told about: the table could not be opened.
+// The file is named as the system spells it.
 void ReportScoreFileError(int number, const std::string& path) {
     if (number != vb::errFileNotFound) return;
-    vb::MsgBox(vb::CStr(int32_t{number}) + vb::ErrorText(number) + "Cannot open " + path,
-               vb::vbInformation, "Open scores");
+    vb::MsgBox(
+        vb::CStr(int32_t{number}) + vb::ErrorText(number) + "Cannot open " + vb::NativePath(path),
+        vb::vbInformation, "Open scores");
 }
 
 // The name of the player at the board: the player flags say whose board is shown.

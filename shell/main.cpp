@@ -15,9 +15,10 @@ namespace Module1 {
 
 namespace {
 
-// The program's folder with one separator at its end; a root folder ends in one already.
+// The program's folder with one separator at its end; the root folder ends in one already.
+// A "\" at the end of the folder is a letter of its name, not a separator.
 std::string FolderWithSeparator(const std::string& path) {
-    const bool ends = !path.empty() && (path.back() == '\\' || path.back() == '/');
+    const bool ends = !path.empty() && path.back() == '/';
     return ends ? path : path + "\\";
 }
 

@@ -1,53 +1,53 @@
 #include "platform/files/paths.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <system_error>
 
+#include "platform/files/folder_listing.h"
 #include "platform/files/user_store.h"
+#include "platform/runtime/app.h"
 
 namespace vb {
 
-namespace fs = std::filesystem;
-
 namespace {
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    const auto fold = [](char c) {
-        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [&](char x, char y) { return fold(x) == fold(y); });
+bool Exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
 }
 
-// The entry of @p folder whose name equals @p name without regard to case; empty when none.
-std::string FindIgnoringCase(const fs::path& folder, const std::string& name) {
-    std::error_code error;
-    std::string best;
-    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error), end;
-         !error && it != end; it.increment(error)) {
-        const std::string entry = it->path().filename().string();
-        if (SameIgnoringCase(entry, name) && (best.empty() || entry < best)) best = entry;
-    }
-    return best;
+// How many leading characters of @p path spell the program folder: the folder ends there,
+// at the end of the path or at a separator the program wrote after it.
+size_t ProgramFolderLength(std::string_view path) {
+    const std::string_view folder = App().Path;
+    if (folder.empty() || !path.starts_with(folder)) return 0;
+    if (path.size() == folder.size() || folder.back() == '/') return folder.size();
+    const char next = path[folder.size()];
+    return next == '\\' || next == '/' ? folder.size() : 0;
 }
 
 }  // namespace
 
-fs::path MatchCase(const fs::path& path) {
-    std::error_code exists;
-    if (fs::exists(path, exists)) return path;
-    fs::path result = path.root_path();
+std::string MatchCase(std::string_view path) {
+    std::string result(path);
+    if (Exists(result)) return result;
+    result = path.starts_with('/') ? "/" : "";
     bool matching = true;
-    for (const fs::path& part : path.relative_path()) {
-        const std::string name = part.string();
+    for (size_t start = 0, end = 0; start < path.size(); start = end + 1) {
+        end = std::min(path.find('/', start), path.size());
+        const std::string_view name = path.substr(start, end - start);
         if (name.empty()) continue;
-        std::error_code error;
-        if (matching && name != "." && name != ".." && !fs::exists(result / name, error)) {
-            const std::string found = FindIgnoringCase(result, name);
+        const size_t folder = result.size();
+        if (folder != 0 && result.back() != '/') result += '/';
+        const size_t at = result.size();
+        result += name;
+        if (matching && name != "." && name != ".." && !Exists(result)) {
+            const std::string found = FindIgnoringCase(result.substr(0, folder), name);
             matching = !found.empty();
-            result /= matching ? found : name;
-        } else {
-            result /= name;
+            if (matching) result.replace(at, std::string::npos, found);
         }
     }
     return result;
@@ -55,8 +55,9 @@ fs::path MatchCase(const fs::path& path) {
 
 std::string NativePath(std::string_view path) {
     std::string text(path);
-    std::replace(text.begin(), text.end(), '\\', '/');
-    std::string native = MatchCase(fs::path(text)).string();
+    const auto tail = text.begin() + static_cast<std::ptrdiff_t>(ProgramFolderLength(path));
+    std::replace(tail, text.end(), '\\', '/');
+    std::string native = MatchCase(text);
     if (!text.empty() && text.back() == '/' && (native.empty() || native.back() != '/')) {
         native += '/';
     }
@@ -65,12 +66,12 @@ std::string NativePath(std::string_view path) {
 
 bool FileExists(std::string_view path) {
     std::error_code error;
-    return fs::is_regular_file(ReadablePath(path), error);
+    return std::filesystem::is_regular_file(ReadablePath(path), error);
 }
 
 bool DirExists(std::string_view path) {
     std::error_code error;
-    return fs::is_directory(ReadablePath(path), error);
+    return std::filesystem::is_directory(ReadablePath(path), error);
 }
 
 }  // namespace vb

@@ -1,5 +1,6 @@
 #include "platform/files/user_store.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -34,7 +35,7 @@ fs::path StorePlace(const fs::path& native) {
     const std::optional<fs::path> relative = InProgramFolder(native);
     const fs::path store = UserStoreFolder();
     if (!relative || store.empty()) return {};
-    return MatchCase(store / *relative);
+    return MatchCase((store / *relative).string());
 }
 
 // Whether files can be made in @p folder, creating it (and its missing parents) when it
@@ -59,15 +60,18 @@ void CopyIntoStore(const fs::path& native, const fs::path& place) {
     }
 }
 
-}  // namespace
-
-fs::path UserStoreFolder() {
+// The per-user store's path as text; empty when neither variable is set.
+std::string StoreFolderName() {
     const char* data = std::getenv("XDG_DATA_HOME");
-    if (data != nullptr && fs::path(data).is_absolute()) return fs::path(data) / "Tolvarin";
+    if (data != nullptr && data[0] == '/') return std::string(data) + "/Tolvarin";
     const char* home = std::getenv("HOME");
     if (home == nullptr || *home == '\0') return {};
-    return fs::path(home) / ".local" / "share" / "Tolvarin";
+    return std::string(home) + "/.local/share/Tolvarin";
 }
+
+}  // namespace
+
+fs::path UserStoreFolder() { return StoreFolderName(); }
 
 std::string WritablePath(std::string_view path) {
     const fs::path native = NativePath(path);
@@ -84,10 +88,13 @@ std::string WritablePath(std::string_view path) {
 }
 
 std::string ReadablePath(std::string_view path) {
-    const fs::path native = NativePath(path);
+    std::string native = NativePath(path);
+    // Without a store there is no copy: most players never have one, and every sound asks.
+    struct stat store {};
+    if (::stat(StoreFolderName().c_str(), &store) != 0 || !S_ISDIR(store.st_mode)) return native;
     const fs::path place = StorePlace(native);
     std::error_code error;
-    return (!place.empty() && fs::exists(place, error)) ? place.string() : native.string();
+    return (!place.empty() && fs::exists(place, error)) ? place.string() : native;
 }
 
 }  // namespace vb

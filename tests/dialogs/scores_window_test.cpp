@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include "dialogs/frmScores2.h"
 #include "game/score_file_text.h"
@@ -12,7 +13,10 @@
 #include "game/temp_app_folder.h"
 #include "game/top_score_file.h"
 #include "platform/files/atomic_file.h"
+#include "platform/files/paths.h"
 #include "platform/forms/msgbox.h"
+#include "platform/runtime/app.h"
+#include "shell/sound.h"
 
 namespace {
 
@@ -98,7 +102,32 @@ TEST_F(ScoresWindowTest, AnUnreadableTableIsReportedOnceAndTheWindowOpens) {
     Show([&](frmScores2& w) { EXPECT_EQ(Rows(w, 1), "a 1|||\n20 rows\n"); });
     ASSERT_EQ(host.messageBoxes().size(), 1u);
     EXPECT_EQ(host.messageBoxes()[0].prompt, "Cannot read the top-score table " +
-                                                 topscores::FilePath(1) + ":\r\nDevice I/O error");
+                                                 (folder / "scores/scores1.dat").string() +
+                                                 ":\r\nDevice I/O error");
+}
+
+// A program folder whose name holds a "\": its table, help file and sounds are found there,
+// and a message names the table as the system spells it.
+TEST_F(ScoresWindowTest, AProgramFolderWithABackslashInItsName) {
+    const std::string program = (folder / "odd\\dir").string();
+    const std::string saved = std::exchange(vb::App().Path, program);
+    Module1::AppFolder = program + "\\";
+    folder.Write("odd\\dir/TLHelp23.hlp", std::string("{\\rtf1 Contents}"));
+    folder.Write("odd\\dir/TLWAVS/score.WAV", std::string("RIFF"));
+    const std::string table = topscores::FilePath(1);
+    EXPECT_EQ(topscores::EnterScore(table, {topscores::Field("Ann"), 250, {}}), 1);
+    EXPECT_EQ(topscores::EnterScore(table, {topscores::Field("Bob"), 200, {}}), 2);
+    EXPECT_EQ(folder.Read("odd\\dir/scores/scores1.dat").size(), topscores::kFileLength);
+    EXPECT_TRUE(vb::FileExists(Module1::WavePath("score")));
+    form.mnuContents_Click();
+    EXPECT_TRUE(host.help().has_value());
+    vb::SetReadFailureHook([] { return EIO; });
+    host.answerMsgBox(vb::vbOK);
+    Show([](frmScores2&) {});
+    vb::App().Path = saved;
+    ASSERT_EQ(host.messageBoxes().size(), 1u);
+    EXPECT_EQ(host.messageBoxes()[0].prompt, "Cannot read the top-score table " + program +
+                                                 "/scores/scores1.dat:\r\nDevice I/O error");
 }
 
 }  // namespace

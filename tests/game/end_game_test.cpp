@@ -250,7 +250,7 @@ TEST_F(EndGameTest, ATableThatCannotBeMadeIsReportedAndTheGameEndsAllTheSame) {
     form.EndGame();
     ASSERT_EQ(host.messageBoxes().size(), 1u);
     EXPECT_EQ(host.messageBoxes()[0].prompt,
-              "53File not foundCannot open " + Module1::AppFolder + "scores\\scores1.dat");
+              "53File not foundCannot open " + (folder / "scores/scores1.dat").string());
     EXPECT_EQ(host.messageBoxes()[0].buttons, vb::vbInformation);
     EXPECT_EQ(host.messageBoxes()[0].title, "Open scores");
     EXPECT_EQ(State(),

@@ -84,12 +84,16 @@ TEST_F(MainTest, TheFirstCopyReadsTheSettingsAndOpensTheMainWindow) {
     EXPECT_TRUE(host.messageBoxes().empty());
 }
 
-TEST_F(MainTest, AFolderEndingInASeparatorGetsNoSecondOne) {
-    for (const std::string root : {"/", "C:\\"}) {
-        vb::App().Path = root;
+// Only the root ends in a separator; a "\" at the end of a folder's name is one of its
+// letters.
+TEST_F(MainTest, OnlyTheRootFolderGetsNoSecondSeparator) {
+    const std::pair<std::string, std::string> cases[] = {{"/", "/"},
+                                                         {"/opt/odd\\", "/opt/odd\\\\"}};
+    for (const auto& [path, folder] : cases) {
+        vb::App().Path = path;
         host.onModal("frmWelcome", [](vb::Form& w) { w.RaiseClose(); });
         Module1::Main();
-        EXPECT_EQ(Module1::AppFolder, root);
+        EXPECT_EQ(Module1::AppFolder, folder);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/runtime/app.h"
@@ -16,6 +17,8 @@ public:
         const auto folder = std::filesystem::path(::testing::TempDir()) / "tolvarin-program";
         std::filesystem::create_directories(folder);
         vb::App().Path = folder.string();
+        // A test that moves the program folder writes no per-user copy of the player's.
+        ::setenv("XDG_DATA_HOME", (folder / "store").c_str(), 1);
     }
 };
 

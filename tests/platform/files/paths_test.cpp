@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "temp_folder.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using files_test::TempFolder;
 
 class PathsTest : public ::testing::Test {
@@ -60,6 +63,34 @@ TEST_F(PathsTest, KeepsPathsThatNeedNoMatching) {
     EXPECT_EQ(vb::NativePath("\\"), "/");
     EXPECT_EQ(vb::NativePath(folder.Path().string()), folder.Path().string());
     EXPECT_EQ(vb::NativePath(folder.Path().string() + "\\"), folder.Path().string() + "/");
+}
+
+// A folder's names are read again once it changes: a sound added or renamed, or another
+// folder put in its place, is found.
+TEST_F(PathsTest, AChangedFolderIsReadAgain) {
+    const fs::path wavs = folder / "tlwavs";
+    const auto found = [&](const char* name) {
+        return fs::path(vb::NativePath(GamePath(std::string("TLWAVS\\") + name)));
+    };
+    // Changed long ago: the names read next are kept while the folder stays as it is.
+    const auto settle = [&] {
+        fs::last_write_time(wavs, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    settle();
+    EXPECT_EQ(found("NEW.WAV"), wavs / "NEW.WAV");
+    folder.Write("tlwavs/new.wav", "RIFF");
+    EXPECT_EQ(found("NEW.WAV"), wavs / "new.wav");
+    settle();
+    EXPECT_EQ(found("ROLLALL.wav"), wavs / "rollall.wav");
+    fs::rename(wavs / "rollall.wav", wavs / "RollAll.wav");
+    EXPECT_EQ(found("ROLLALL.wav"), wavs / "RollAll.wav");
+    folder.Write("other/ROLLALL.WAV", "RIFF");
+    settle();
+    fs::last_write_time(folder / "other", fs::last_write_time(wavs));
+    EXPECT_EQ(found("rollAll.wav"), wavs / "RollAll.wav");
+    fs::remove_all(wavs);
+    fs::rename(folder / "other", wavs);
+    EXPECT_EQ(found("rollAll.wav"), wavs / "ROLLALL.WAV");
 }
 
 // Existence as the game asks for it: files and folders are told apart.
