@@ -62,8 +62,9 @@ int main(int argc, char** argv) {
     qthost::QtHost host;
     // The program's sign on every window, its magenta surround left out.
     QApplication::setWindowIcon(qthost::PictureIcon(vb::LoadResPicture("appicon"), 0xFF00FF));
-    const vb::InstanceLock running(vb::InstanceLockPath());
+    const vb::InstanceLock running(vb::InstanceLockPath(), vb::InstanceLockName());
     vb::App().PrevInstance = running.HeldElsewhere();
+    vb::App().PrevInstanceUnknown = running.Unchecked();
     const SoundDevice sound;
     RegisterKantrelWhenMissing();
     qthost::Guarded([] { Module1::Main(); });

@@ -18,6 +18,7 @@
 #include "platform/registry/advapi32.h"
 #include "platform/registry/registry_store.h"
 #include "platform/runtime/app.h"
+#include "platform/runtime/instance_lock.h"
 #include "shell/Module1.h"
 #include "shell/settings.h"
 
@@ -131,6 +132,22 @@ TEST_F(MainTest, TheWelcomeDialogDecidesTheGameAndTheNextStart) {
         Module1::ConfirmExit = false;
         window.Unload();
     }
+}
+
+// Where no lock could be had, the player hears so, and the game starts all the same.
+TEST_F(MainTest, ACopyThatCouldNotCheckSaysSoAndRuns) {
+    vb::App().PrevInstanceUnknown = true;
+    Module1::SaveRegString(win::HKEY_CURRENT_USER, Module1::kSettingsKey, "NumberOfDice", "5");
+    Module1::SaveRegString(win::HKEY_CURRENT_USER, Module1::kSettingsKey, "ShowDialog", "False");
+    host.answerMsgBox(vb::vbOK);
+    Module1::Main();
+    ASSERT_EQ(host.messageBoxes().size(), 1u);
+    EXPECT_EQ(host.messageBoxes()[0].prompt,
+              "Tolvarin cannot make sure that it runs only once: its lock file " +
+                  vb::InstanceLockPath() +
+                  " cannot be used. Two copies at once can lose top scores; close any other "
+                  "copy of Tolvarin.");
+    EXPECT_TRUE(window.Visible());
 }
 
 TEST_F(MainTest, TheSplashOrTheMainWindowAsTheSettingsSay) {
