@@ -13,7 +13,6 @@
 #include "host/qt/session_bus.h"
 #include "platform/audio_sdl/sound_library.h"
 #include "platform/com/loader.h"
-#include "platform/com/registration.h"
 #include "platform/media/audio_backend.h"
 #include "platform/runtime/app.h"
 #include "platform/runtime/instance_lock.h"
@@ -38,15 +37,12 @@ private:
     std::unique_ptr<media::AudioBackend> backend_;
 };
 
-// The dialogs make their buttons by ProgID. Kantrel lies beside the program, in a build
-// folder as in an installed one; it registers itself for this user when the class is
-// missing or its registered library is gone (a build folder removed).
-void RegisterKantrelWhenMissing() {
-    com::Guid clsid;
-    if (com::SUCCEEDED(com::CLSIDFromProgID("Lumbrix1.HoverCommand", &clsid)) &&
-        std::filesystem::exists(com::InprocServerOf(clsid)))
-        return;
-    com::RegisterServer((std::filesystem::path(vb::App().Path) / KANTREL_FILE).string());
+// The dialogs make their buttons by ProgID from Kantrel, which lies beside the program in a
+// build folder as in an installed one. A start that finds it registered elsewhere, or not
+// at all, registers it for the run; the settings file learns of it with its next change.
+void RegisterKantrel() {
+    com::RegisterServerForRun("Lumbrix1.HoverCommand",
+                              (std::filesystem::path(vb::App().Path) / KANTREL_FILE).string());
 }
 
 }  // namespace
@@ -66,7 +62,7 @@ int main(int argc, char** argv) {
     vb::App().PrevInstance = running.HeldElsewhere();
     vb::App().PrevInstanceUnknown = running.Unchecked();
     const SoundDevice sound;
-    RegisterKantrelWhenMissing();
+    RegisterKantrel();
     qthost::Guarded([] { Module1::Main(); });
     return host.exec();
 }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/com/registration.h"
+#include "platform/registry/registry_store.h"
 
 namespace com {
 namespace {
@@ -70,6 +71,14 @@ HRESULT RegisterServer(const std::string& libraryPath) {
 
 HRESULT UnregisterServer(const std::string& libraryPath) {
     return RunRegistration(libraryPath, "DllUnregisterServer");
+}
+
+HRESULT RegisterServerForRun(std::string_view progId, const std::string& libraryPath) {
+    Guid clsid;
+    if (SUCCEEDED(CLSIDFromProgID(progId, &clsid)) && InprocServerOf(clsid) == libraryPath)
+        return S_OK;
+    const registry::KeepInMemory forThisRun;
+    return RegisterServer(libraryPath);
 }
 
 HRESULT LoadLibraryResource(const std::string& libraryPath, int32_t id,

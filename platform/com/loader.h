@@ -30,6 +30,13 @@ HRESULT CreateObjectByProgID(std::string_view progId, const Guid& iid, void** ou
 HRESULT RegisterServer(const std::string& libraryPath);
 HRESULT UnregisterServer(const std::string& libraryPath);
 
+/// Makes the class @p progId known for this run as served by the library at
+/// @p libraryPath, unless it is registered so already: that library's DllRegisterServer
+/// runs with the registry kept in memory (registry::KeepInMemory), so that a start writes
+/// nothing, and its keys reach the settings file with the next write a change causes.
+/// S_OK when the class was registered so already; RegisterServer's result otherwise.
+HRESULT RegisterServerForRun(std::string_view progId, const std::string& libraryPath);
+
 /// The bytes of resource @p id of the library at @p libraryPath (a BMP file for a
 /// picture), through its DllGetResource; they stay valid while the library is loaded.
 /// CO_E_DLLNOTFOUND or CO_E_ERRORINDLL when the library cannot give it; E_INVALIDARG when

@@ -20,7 +20,7 @@ struct Store {
     Keys keys;
     bool unreadable = false;  // a file is there that could not be read: never written over
     std::string damagedCopy;
-    int batches = 0;       // open write batches
+    int batches = 0;       // open batches and KeepInMemory scopes: no write meanwhile
     bool changed = false;  // a change waits for the batch's end
     Keys beforeBatch;      // what a failed batch puts back
 };
@@ -95,6 +95,11 @@ WriteBatch::WriteBatch() {
 }
 
 WriteBatch::~WriteBatch() { Commit(); }
+
+KeepInMemory::KeepInMemory() { ++Loaded().batches; }
+
+// What changed stays in memory; the next write, always of the whole store, takes it along.
+KeepInMemory::~KeepInMemory() { --store().batches; }
 
 bool WriteBatch::Commit() {
     if (!open_) return true;
@@ -175,6 +180,8 @@ bool SetValue(const std::string& path, const std::string& name, const Value& val
     const auto key = s.keys.find(Upper(path));
     if (key == s.keys.end()) return false;
     auto& values = key->second.values;
+    const auto stored = values.find(Upper(name));
+    if (stored != values.end() && stored->second.value == value) return true;  // nothing changes
     const auto before = values;
     auto& slot = values[Upper(name)];
     if (slot.name.empty()) slot.name = name;

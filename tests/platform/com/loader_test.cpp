@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/com/dispatch.h"
 #include "platform/com/events.h"
@@ -212,6 +213,40 @@ TEST_F(Lamp, CreationFailsCleanly) {
     EXPECT_EQ(CreateObjectByProgID(kLampProgID, IUnknown::IID, &out), CO_E_DLLNOTFOUND);
     EXPECT_EQ(out, nullptr);
     EXPECT_EQ(RegisterServer("/no/such/library.so"), CO_E_DLLNOTFOUND);
+}
+
+// A file's identity: every write of the registry puts a new file in place.
+ino_t Inode(const std::string& file) {
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// A start makes a class that is missing, or registered elsewhere, known for its run and
+// writes nothing; the next change takes the keys along. Registering again what is there
+// writes nothing either.
+TEST_F(Lamp, AStartRegistersForItsRunAndWritesNothing) {
+    const std::string file = registry::StorePath();
+    const std::string server =
+        "HKEY_CLASSES_ROOT\\CLSID\\{A1B2C3D4-0002-4000-8000-00000000C0DE}\\InprocServer32";
+    const ino_t registered = Inode(file);
+    EXPECT_EQ(RegisterServer(kLampPath), S_OK);
+    EXPECT_EQ(RegisterServerForRun(kLampProgID, kLampPath), S_OK);
+    EXPECT_EQ(Inode(file), registered);
+
+    const auto registersForTheRun = [&] {
+        const ino_t written = Inode(file);
+        EXPECT_EQ(RegisterServerForRun(kLampProgID, kLampPath), S_OK);
+        EXPECT_EQ(Inode(file), written);
+        EXPECT_EQ(InprocServerOf(kLampClsid), kLampPath);
+        NewLamp();
+    };
+    ASSERT_TRUE(registry::SetValue(server, "", {1, {'/', 'o', 'l', 'd', 0}}));
+    registersForTheRun();
+    ASSERT_EQ(UnregisterServer(kLampPath), S_OK);
+    registersForTheRun();
+    ASSERT_TRUE(registry::CreateKey("HKEY_CURRENT_USER\\Software\\Other"));
+    registry::SetStorePath(file);  // read back from the file
+    EXPECT_EQ(InprocServerOf(kLampClsid), kLampPath);
 }
 
 }  // namespace
