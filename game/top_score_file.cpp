@@ -5,6 +5,7 @@
 #include "platform/files/atomic_file.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
+#include "platform/files/update_lock.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/strings.h"
@@ -184,11 +185,14 @@ bool Holds(std::string_view path, const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-// The new table is made whole in memory and then put in place of the old file in one step;
-// then the file gets the hidden attribute, and only that one (a read-only table becomes
-// writable again). The attribute is a nicety: failing to set it loses nothing.
+// The table is read, changed and replaced under the lock of its folder, so that games that
+// end together each find the table with the others' entries. The new table is made whole in
+// memory and then put in place of the old file in one step; then the file gets the hidden
+// attribute, and only that one (a read-only table becomes writable again). The attribute
+// is a nicety: failing to set it loses nothing.
 int32_t EnterScore(std::string_view path, const ScoreRecord& entry) {
     MakeFolderOf(path);
+    const vb::UpdateLock lock(path);
     std::vector<ScoreRecord> table = StoredEntries(path);
     const int32_t rank = Insert(table, entry);
     const std::vector<uint8_t> bytes = FileBytes(table);

@@ -73,9 +73,11 @@ int32_t Insert(std::vector<ScoreRecord>& table, const ScoreRecord& entry);
 std::vector<uint8_t> FileBytes(const std::vector<ScoreRecord>& table);
 
 // Enters @p entry into the table file @p path (a missing file starts empty, a missing
-// "scores" folder is made) and returns its place, or -1. The file is replaced whole, so a
-// failure leaves the old table as it was, and then carries the hidden attribute alone.
-// Raises the run-time error of a failed read or write.
+// "scores" folder is made) and returns its place, or -1. Games that end together, in this
+// program or others, enter their scores one after the other, each into the table the one
+// before left. The file is replaced whole, so a failure leaves the old table as it was, and
+// then carries the hidden attribute alone. Raises the run-time error of a failed read or
+// write.
 int32_t EnterScore(std::string_view path, const ScoreRecord& entry);
 
 // The 20 places of the table file @p path as stored; the places a short file does not hold

@@ -1,8 +1,11 @@
 #include "game/top_score_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <set>
 
 #include "game/score_file_text.h"
 #include "game/temp_app_folder.h"
@@ -179,6 +182,45 @@ TEST_F(TopScoreFileTest, RecordsPastTheTableAreNoEntries) {
     const Entered e = Enter("Low", 100);
     EXPECT_EQ(e.rank, -1);
     EXPECT_EQ(e.file, FileText(TableFileOf(FullTable(400, 10))));
+}
+
+// Games that end together in four programs each keep every entry: each enters its score
+// into the table the one before left.
+TEST_F(TopScoreFileTest, GamesEndingTogetherKeepEveryEntry) {
+    constexpr int kGames = 4, kEntriesEach = 5;
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> games;
+    for (int game = 0; game < kGames; ++game) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(start[1]);
+            char go;
+            const bool started = ::read(start[0], &go, 1) == 0;  // all at once
+            int lost = started ? 0 : 1;
+            for (int k = 0; k < kEntriesEach; ++k) {
+                try {
+                    const auto entry = EntryOf("G" + std::to_string(game), kEntriesEach * game + k);
+                    lost += topscores::EnterScore(topscores::FilePath(1), entry) < 1;
+                } catch (const vb::RuntimeError&) {
+                    ++lost;
+                }
+            }
+            ::_exit(lost);
+        }
+        games.push_back(pid);
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    for (const pid_t pid : games) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::set<int32_t> kept;
+    for (const ScoreRecord& r : topscores::ReadTable(topscores::FilePath(1))) kept.insert(r.Score);
+    EXPECT_EQ(kept.size(), static_cast<size_t>(kGames * kEntriesEach));
+    EXPECT_EQ(*kept.begin(), 0);
 }
 
 // The written table carries the hidden attribute alone: one made read-only elsewhere can be
