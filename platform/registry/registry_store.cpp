@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/files/atomic_file.h"
+#include "platform/files/set_aside.h"
 #include "platform/registry/registry_text.h"
 #include "platform/runtime/errors.h"
 
@@ -33,11 +34,7 @@ Store& store() {
 // Keeps a copy of the settings file as it was found, under a name not yet taken: its lines
 // that could not be read are not lost when the good ones are written back.
 void KeepAside(Store& s, const std::vector<uint8_t>& bytes) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    std::string aside = s.path + ".damaged";
-    for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n)
-        aside = s.path + ".damaged" + std::to_string(n);
+    const std::string aside = vb::DamagedName(s.path);
     try {
         vb::ReplaceFileAtomically(aside, bytes);
         s.damagedCopy = aside;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <set>
 
 #include "game/score_file_text.h"
@@ -36,7 +37,8 @@ struct Entered {
 class TopScoreFileTest : public ::testing::Test {
 protected:
     Entered Enter(const std::string& name, int32_t score) {
-        const int32_t rank = topscores::EnterScore(topscores::FilePath(1), EntryOf(name, score));
+        const int32_t rank =
+            topscores::EnterScore(topscores::FilePath(1), EntryOf(name, score)).rank;
         return {rank, FileText(folder.Read(kTable1))};
     }
     TempAppFolder folder;
@@ -173,15 +175,53 @@ TEST_F(TopScoreFileTest, AShortFileIsFilledUpToTwentyEntries) {
               "tail 01 00 00 00\n");
 }
 
-// A longer file from elsewhere: only its first 20 records are the table, so no entry ever
-// ranks below 20, and the file is written back as a table of 20.
-TEST_F(TopScoreFileTest, RecordsPastTheTableAreNoEntries) {
-    std::vector<Entry> records = FullTable(400, 10);
-    for (int32_t k = 21; k <= 30; ++k) records.push_back({"X" + std::to_string(k), 5, "1/1/2020"});
-    folder.Write(kTable1, RecordsOf(records));
-    const Entered e = Enter("Low", 100);
-    EXPECT_EQ(e.rank, -1);
-    EXPECT_EQ(e.file, FileText(TableFileOf(FullTable(400, 10))));
+// A file that no table can be (a text reached through a link, too many records, a table
+// and a byte, gigabytes) is set aside whole and never written over, by the window and by
+// the end of a game alike; a new table takes its place.
+TEST_F(TopScoreFileTest, AFileThatCannotBeATableIsSetAsideAndNeverWrittenOver) {
+    std::string notes;
+    for (int line = 1; notes.size() < 1760; ++line)
+        notes += "line " + std::to_string(line) + " of my notes, which are no table\n";
+    notes.resize(1760);
+    std::vector<Entry> thirty = FullTable(400, 10);
+    thirty.insert(thirty.end(), thirty.begin(), thirty.begin() + 10);
+    std::vector<uint8_t> tableAndAByte = TableFileOf(FullTable(400, 10));
+    tableAndAByte.push_back(0);
+    const fs::path table = folder / kTable1;
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } files[] = {
+        {"a text through a link",
+         [&] {
+             folder.Write("notes.txt", notes);
+             fs::create_symlink("../notes.txt", table);
+         }},
+        {"thirty records", [&] { folder.Write(kTable1, RecordsOf(thirty)); }},
+        {"a table and a byte", [&] { folder.Write(kTable1, tableAndAByte); }},
+        {"gigabytes", [&] { fs::resize_file(folder.Write(kTable1, notes), 8ull << 30); }},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        fs::remove_all(folder / "scores");
+        fs::create_directories(folder / "scores");
+        file.make();
+        const uintmax_t size = fs::file_size(table);
+        const topscores::StoredTable shown = topscores::ReadTable(topscores::FilePath(1));
+        EXPECT_EQ(shown.setAside, table.string() + ".damaged");
+        EXPECT_EQ(FileText(TableFileOf({})), FileText(topscores::FileBytes(shown.places)));
+        EXPECT_EQ(fs::file_size(shown.setAside), size);
+        EXPECT_FALSE(fs::exists(table));
+
+        file.make();
+        const topscores::Entered entered =
+            topscores::EnterScore(topscores::FilePath(1), EntryOf("Bob", 300));
+        EXPECT_EQ(entered.rank, 1);
+        EXPECT_EQ(entered.setAside, table.string() + ".damaged2");
+        EXPECT_EQ(fs::file_size(entered.setAside), size);
+        EXPECT_EQ(folder.Read(kTable1), TableFileOf({{"Bob", 300, kToday}}));
+    }
+    EXPECT_EQ(folder.ReadText("notes.txt"), notes);
 }
 
 // Games that end together in four programs each keep every entry: each enters its score
@@ -201,7 +241,7 @@ TEST_F(TopScoreFileTest, GamesEndingTogetherKeepEveryEntry) {
             for (int k = 0; k < kEntriesEach; ++k) {
                 try {
                     const auto entry = EntryOf("G" + std::to_string(game), kEntriesEach * game + k);
-                    lost += topscores::EnterScore(topscores::FilePath(1), entry) < 1;
+                    lost += topscores::EnterScore(topscores::FilePath(1), entry).rank < 1;
                 } catch (const vb::RuntimeError&) {
                     ++lost;
                 }
@@ -218,7 +258,8 @@ TEST_F(TopScoreFileTest, GamesEndingTogetherKeepEveryEntry) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     std::set<int32_t> kept;
-    for (const ScoreRecord& r : topscores::ReadTable(topscores::FilePath(1))) kept.insert(r.Score);
+    for (const ScoreRecord& r : topscores::ReadTable(topscores::FilePath(1)).places)
+        kept.insert(r.Score);
     EXPECT_EQ(kept.size(), static_cast<size_t>(kGames * kEntriesEach));
     EXPECT_EQ(*kept.begin(), 0);
 }
@@ -249,20 +290,9 @@ TEST_F(TopScoreFileTest, AFailedWriteLeavesTheOldTableWhole) {
     }
 }
 
-// A table of gigabytes (sparse here) is read no further than its 20 records and trailer,
-// by the window and by the end of a game alike.
-TEST_F(TopScoreFileTest, AHugeFileIsReadOnlyAsFarAsTheTable) {
-    folder.Write(kTable1, TableFileOf({{"Ann", 250, "1/1/2026"}}));
-    fs::resize_file(folder / kTable1, 8ull << 30);
-    const auto table = topscores::ReadTable(topscores::FilePath(1));
-    EXPECT_EQ(table[0].Score, 250);
-    EXPECT_EQ(Enter("Bob", 300).rank, 1);
-    EXPECT_EQ(fs::file_size(folder / kTable1), topscores::kFileLength);
-}
-
 TEST_F(TopScoreFileTest, TheWindowReadsTwentyPlacesTheMissingOnesEmpty) {
     folder.Write(kTable1, RecordsOf({{"Ann", 250, "1/1/2026"}}));
-    const auto table = topscores::ReadTable(topscores::FilePath(1));
+    const auto table = topscores::ReadTable(topscores::FilePath(1)).places;
     ASSERT_EQ(table.size(), 20u);
     EXPECT_EQ(topscores::FieldText(table[0].Name), "Ann       ");
     EXPECT_EQ(table[0].Score, 250);
