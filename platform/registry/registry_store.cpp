@@ -8,6 +8,7 @@
 #include "platform/files/set_aside.h"
 #include "platform/registry/registry_text.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/user_home.h"
 
 namespace registry {
 namespace {
@@ -61,6 +62,7 @@ Store& Loaded() {
 // and the file, whatever it holds, is left alone.
 bool Save(const Store& s) {
     if (s.unreadable) return true;
+    if (s.path.empty()) return false;  // a user without a home folder
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(s.path).parent_path(), ec);
     const std::string text = SettingsText(s.keys);
@@ -109,14 +111,21 @@ bool WriteBatch::Commit() {
     return false;
 }
 
+// Without an absolute $HOME the settings lie in the home folder the user database names,
+// never in the folder the program happened to be started from.
 std::string DefaultStorePath() {
+    const auto absolute = [](const char* path) {
+        return path && std::filesystem::path(path).is_absolute();
+    };
     const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
     std::string folder;
-    if (config && std::filesystem::path(config).is_absolute()) {
+    if (absolute(config)) {
         folder = config;
     } else {
-        const char* home = std::getenv("HOME");
-        folder = std::string(home ? home : ".") + "/.config";
+        const std::string base = absolute(home) ? home : vb::HomeOfUser();
+        if (base.empty()) return {};
+        folder = base + "/.config";
     }
     return folder + "/tolvarin/registry.txt";
 }

@@ -31,7 +31,9 @@ struct Value {
 };
 
 /// Where the settings file lives: $XDG_CONFIG_HOME/tolvarin/registry.txt, with
-/// ~/.config standing in for an unset or relative $XDG_CONFIG_HOME.
+/// ~/.config standing in for an unset or relative $XDG_CONFIG_HOME; "~" is $HOME, or the
+/// home folder the user database names when $HOME is unset or relative. Empty when the
+/// user has no home folder either: the store then lives in memory, and its writes fail.
 std::string DefaultStorePath();
 
 /// Uses @p path as the settings file from now on; its contents are read at the next use.
