@@ -67,15 +67,15 @@ Verdict Holder(const AbstractAddress& a) {
 }
 
 // Binds @p name and listens on it, so that a later copy can ask who holds it.
-Verdict TakeName(const std::string& name, int& socket) {
-    socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0) return Verdict::Unknown;
+Verdict TakeName(const std::string& name, int& listener) {
+    listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener < 0) return Verdict::Unknown;
     const AbstractAddress a = AddressOf(name);
-    if (::bind(socket, Generic(a), a.length) == 0 && ::listen(socket, SOMAXCONN) == 0)
+    if (::bind(listener, Generic(a), a.length) == 0 && ::listen(listener, SOMAXCONN) == 0)
         return Verdict::Taken;
     const bool inUse = errno == EADDRINUSE;
-    ::close(socket);
-    socket = -1;
+    ::close(listener);
+    listener = -1;
     return inUse ? Holder(a) : Verdict::Unknown;
 }
 

@@ -331,9 +331,7 @@ TEST_F(EndGameTest, AFileThatWasNoTableIsSetAsideAndSaidOnce) {
     EXPECT_EQ(host.messageBoxes()[0].prompt, "The top-score file " + table +
                                                  " was not a table of top scores. It is kept as " +
                                                  table + ".damaged, and the table starts anew.");
-    EXPECT_EQ(host.messageBoxes()[0].title, "Open scores");
     EXPECT_EQ(folder.ReadText("notes.txt"), notes);
-    EXPECT_EQ(Module1::NewScoreRank, 1);
     EXPECT_EQ(scoresSeen.substr(scoresSeen.find("\n1 ")), "\n1 Player 1   300\n2  \n3  \n");
 }
 

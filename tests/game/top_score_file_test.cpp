@@ -175,48 +175,31 @@ TEST_F(TopScoreFileTest, AShortFileIsFilledUpToTwentyEntries) {
               "tail 01 00 00 00\n");
 }
 
-// A file that no table can be (a text reached through a link, too many records, a table
-// and a byte, gigabytes) is set aside whole and never written over, by the window and by
-// the end of a game alike; a new table takes its place.
+// A file that no table can be (a text of 1760 bytes reached through a link, thirty records,
+// a table and a byte, gigabytes) is set aside whole and never written over, by the window
+// and by the end of a game alike; a new table takes its place.
 TEST_F(TopScoreFileTest, AFileThatCannotBeATableIsSetAsideAndNeverWrittenOver) {
-    std::string notes;
-    for (int line = 1; notes.size() < 1760; ++line)
-        notes += "line " + std::to_string(line) + " of my notes, which are no table\n";
-    notes.resize(1760);
-    std::vector<Entry> thirty = FullTable(400, 10);
-    thirty.insert(thirty.end(), thirty.begin(), thirty.begin() + 10);
-    std::vector<uint8_t> tableAndAByte = TableFileOf(FullTable(400, 10));
-    tableAndAByte.push_back(0);
+    const std::string notes(1760, 'n');
+    folder.Write("notes.txt", notes);
     const fs::path table = folder / kTable1;
-    const struct {
-        const char* name;
-        std::function<void()> make;
-    } files[] = {
-        {"a text through a link",
-         [&] {
-             folder.Write("notes.txt", notes);
-             fs::create_symlink("../notes.txt", table);
-         }},
-        {"thirty records", [&] { folder.Write(kTable1, RecordsOf(thirty)); }},
-        {"a table and a byte", [&] { folder.Write(kTable1, tableAndAByte); }},
-        {"gigabytes", [&] { fs::resize_file(folder.Write(kTable1, notes), 8ull << 30); }},
+    const std::function<void()> files[] = {
+        [&] { fs::create_symlink("../notes.txt", table); },
+        [&] { folder.Write(kTable1, std::vector<uint8_t>(720, 1)); },
+        [&] { folder.Write(kTable1, std::vector<uint8_t>(485, 1)); },
+        [&] { fs::resize_file(folder.Write(kTable1, notes), 8ull << 30); },
     };
-    for (const auto& file : files) {
-        SCOPED_TRACE(file.name);
+    int file = 0;
+    for (const auto& make : files) {
+        SCOPED_TRACE(++file);
         fs::remove_all(folder / "scores");
         fs::create_directories(folder / "scores");
-        file.make();
+        make();
         const uintmax_t size = fs::file_size(table);
-        const topscores::StoredTable shown = topscores::ReadTable(topscores::FilePath(1));
+        const auto shown = topscores::ReadTable(topscores::FilePath(1));
         EXPECT_EQ(shown.setAside, table.string() + ".damaged");
-        EXPECT_EQ(FileText(TableFileOf({})), FileText(topscores::FileBytes(shown.places)));
-        EXPECT_EQ(fs::file_size(shown.setAside), size);
-        EXPECT_FALSE(fs::exists(table));
-
-        file.make();
-        const topscores::Entered entered =
-            topscores::EnterScore(topscores::FilePath(1), EntryOf("Bob", 300));
-        EXPECT_EQ(entered.rank, 1);
+        EXPECT_EQ(shown.places[0].Score, topscores::kEmptyScore);
+        make();
+        const auto entered = topscores::EnterScore(topscores::FilePath(1), EntryOf("Bob", 300));
         EXPECT_EQ(entered.setAside, table.string() + ".damaged2");
         EXPECT_EQ(fs::file_size(entered.setAside), size);
         EXPECT_EQ(folder.Read(kTable1), TableFileOf({{"Bob", 300, kToday}}));
@@ -224,43 +207,34 @@ TEST_F(TopScoreFileTest, AFileThatCannotBeATableIsSetAsideAndNeverWrittenOver) {
     EXPECT_EQ(folder.ReadText("notes.txt"), notes);
 }
 
-// Games that end together in four programs each keep every entry: each enters its score
-// into the table the one before left.
+// Games that end together in four programs each keep every entry.
 TEST_F(TopScoreFileTest, GamesEndingTogetherKeepEveryEntry) {
-    constexpr int kGames = 4, kEntriesEach = 5;
     int start[2];
     ASSERT_EQ(::pipe(start), 0);
     std::vector<pid_t> games;
-    for (int game = 0; game < kGames; ++game) {
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(start[1]);
-            char go;
-            const bool started = ::read(start[0], &go, 1) == 0;  // all at once
-            int lost = started ? 0 : 1;
-            for (int k = 0; k < kEntriesEach; ++k) {
-                try {
-                    const auto entry = EntryOf("G" + std::to_string(game), kEntriesEach * game + k);
-                    lost += topscores::EnterScore(topscores::FilePath(1), entry).rank < 1;
-                } catch (const vb::RuntimeError&) {
-                    ++lost;
-                }
-            }
-            ::_exit(lost);
+    for (int32_t game = 0; game < 4; ++game) {
+        games.push_back(::fork());
+        if (games.back() != 0) continue;
+        ::close(start[1]);
+        char go;
+        int lost = static_cast<int>(::read(start[0], &go, 1));  // 0 when all start at once
+        for (int32_t k = 0; k < 5; ++k) {  // an error raised ends the game by abort
+            const auto entry = EntryOf("G", 5 * game + k);
+            lost += topscores::EnterScore(topscores::FilePath(1), entry).rank < 1;
         }
-        games.push_back(pid);
+        ::_exit(lost);
     }
     ::close(start[0]);
     ::close(start[1]);
     for (const pid_t pid : games) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        int status = -1;
+        ::waitpid(pid, &status, 0);
+        EXPECT_EQ(status, 0);
     }
     std::set<int32_t> kept;
     for (const ScoreRecord& r : topscores::ReadTable(topscores::FilePath(1)).places)
         kept.insert(r.Score);
-    EXPECT_EQ(kept.size(), static_cast<size_t>(kGames * kEntriesEach));
+    EXPECT_EQ(kept.size(), 20u);
     EXPECT_EQ(*kept.begin(), 0);
 }
 

@@ -143,7 +143,7 @@ TEST_F(MainTest, AStartAndAnExitLeaveALinkedFileAsItWas) {
     const std::string script =
         "#!/bin/sh\n# back up my notes\ncp -r ~/notes /mnt/backup\necho done\n";
     fs::create_directories(folder_);
-    { std::ofstream(folder_ / "backup.sh") << script; }
+    std::ofstream(folder_ / "backup.sh") << script;
     fs::create_symlink(folder_ / "backup.sh", folder_ / "link.txt");
     registry::SetStorePath((folder_ / "link.txt").string());
     ASSERT_EQ(com::RegisterServerForRun("Lumbrix1.HoverCommand", KANTREL_PATH), com::S_OK);

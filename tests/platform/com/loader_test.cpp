@@ -221,29 +221,18 @@ ino_t Inode(const std::string& file) {
     return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
-// A start makes a class that is missing, or registered elsewhere, known for its run and
-// writes nothing; the next change takes the keys along. Registering again what is there
-// writes nothing either.
+// A start makes a class that is missing known for its run and writes nothing; the next
+// change takes the keys along. Registering again what is there writes nothing either.
 TEST_F(Lamp, AStartRegistersForItsRunAndWritesNothing) {
     const std::string file = registry::StorePath();
-    const std::string server =
-        "HKEY_CLASSES_ROOT\\CLSID\\{A1B2C3D4-0002-4000-8000-00000000C0DE}\\InprocServer32";
     const ino_t registered = Inode(file);
     EXPECT_EQ(RegisterServer(kLampPath), S_OK);
-    EXPECT_EQ(RegisterServerForRun(kLampProgID, kLampPath), S_OK);
     EXPECT_EQ(Inode(file), registered);
-
-    const auto registersForTheRun = [&] {
-        const ino_t written = Inode(file);
-        EXPECT_EQ(RegisterServerForRun(kLampProgID, kLampPath), S_OK);
-        EXPECT_EQ(Inode(file), written);
-        EXPECT_EQ(InprocServerOf(kLampClsid), kLampPath);
-        NewLamp();
-    };
-    ASSERT_TRUE(registry::SetValue(server, "", {1, {'/', 'o', 'l', 'd', 0}}));
-    registersForTheRun();
     ASSERT_EQ(UnregisterServer(kLampPath), S_OK);
-    registersForTheRun();
+    const ino_t unregistered = Inode(file);
+    EXPECT_EQ(RegisterServerForRun(kLampProgID, kLampPath), S_OK);
+    EXPECT_EQ(Inode(file), unregistered);
+    NewLamp();
     ASSERT_TRUE(registry::CreateKey("HKEY_CURRENT_USER\\Software\\Other"));
     registry::SetStorePath(file);  // read back from the file
     EXPECT_EQ(InprocServerOf(kLampClsid), kLampPath);

@@ -202,13 +202,11 @@ TEST(RegistryStorePath, ARelativeConfigHomeIsIgnored) {
     // Without $HOME either, the settings go to the home the user database names, never to
     // the folder the program was started in.
     ::unsetenv("XDG_CONFIG_HOME");
-    for (const char* unusable : {"", "relative/home"}) {
-        ::setenv("HOME", unusable, 1);
+    for (const char* unusable : {"", "relative/home", static_cast<const char*>(nullptr)}) {
+        unusable ? ::setenv("HOME", unusable, 1) : ::unsetenv("HOME");
         EXPECT_EQ(registry::DefaultStorePath(),
                   vb::HomeOfUser() + "/.config/tolvarin/registry.txt");
     }
-    ::unsetenv("HOME");
-    EXPECT_EQ(registry::DefaultStorePath(), vb::HomeOfUser() + "/.config/tolvarin/registry.txt");
     ::setenv("HOME", home.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
 }

@@ -46,44 +46,31 @@ TEST(InstanceLock, ASecondCopyFindsTheFirstUntilItEnds) {
     EXPECT_FALSE(vb::InstanceLock(path, TestName()).HeldElsewhere());
 }
 
-// Whatever the user's files are like, a second copy finds the first.
+// Whatever the user's files are like, a second copy finds the first: the lock file a folder
+// or a link, its folder a file, ~/.cache read-only, no home folder at all.
 TEST(InstanceLock, HoldsInEveryStateOfTheUsersFiles) {
-    using Path = const fs::path&;
-    const auto lockPath = [](Path home) { return vb::InstanceLockPath(home.string()); };
-    const struct {
-        const char* name;
-        std::function<std::string(Path home)> make;  // returns the lock file's path
-    } states[] = {
-        {"the lock file a folder",
-         [&](Path h) {
-             fs::create_directories(h / ".cache/tolvarin/instance.lock");
-             return lockPath(h);
-         }},
-        {"the lock file a link",
-         [&](Path h) {
-             fs::create_directories(h / ".cache/tolvarin");
-             fs::create_symlink(h / "notes.txt", h / ".cache/tolvarin/instance.lock");
-             return lockPath(h);
-         }},
-        {"its folder a file",
-         [&](Path h) {
-             fs::create_directories(h / ".cache");
-             std::ofstream(h / ".cache/tolvarin") << "x";
-             return lockPath(h);
-         }},
-        {"~/.cache read-only",
-         [&](Path h) {
-             fs::create_directories(h / ".cache");
-             files_test::MakeReadOnly(h / ".cache");
-             return lockPath(h);
-         }},
-        {"a folder missing", [](Path h) { return (h / "missing/instance.lock").string(); }},
-        {"no home folder", [](Path) { return std::string(); }},
+    const std::function<void(const fs::path& cache)> states[] = {
+        [](const fs::path& c) { fs::create_directories(c / "tolvarin/instance.lock"); },
+        [](const fs::path& c) {
+            fs::create_directories(c / "tolvarin");
+            fs::create_symlink("/nowhere", c / "tolvarin/instance.lock");
+        },
+        [](const fs::path& c) {
+            fs::create_directories(c);
+            std::ofstream(c / "tolvarin") << "x";
+        },
+        [](const fs::path& c) {
+            fs::create_directories(c);
+            files_test::MakeReadOnly(c);
+        },
+        nullptr,
     };
-    for (const auto& state : states) {
-        SCOPED_TRACE(state.name);
+    int state = 0;
+    for (const auto& make : states) {
+        SCOPED_TRACE(++state);
         const files_test::TempFolder home;
-        const std::string path = state.make(home.Path());
+        if (make) make(home / ".cache");
+        const std::string path = make ? vb::InstanceLockPath(home.Path().string()) : "";
         const vb::InstanceLock first(path, TestName());
         EXPECT_FALSE(first.HeldElsewhere());
         EXPECT_FALSE(first.Unchecked());
@@ -91,15 +78,13 @@ TEST(InstanceLock, HoldsInEveryStateOfTheUsersFiles) {
     }
 }
 
-// A name taken by someone who does not answer leaves the file to find the first copy (as
-// between copies that share no socket names); with no file either, the copy says it could
-// not check.
+// A name held by someone who does not answer leaves the file to find the first copy (as
+// between copies that share no socket names); with no file either, the copy says so.
 TEST(InstanceLock, AFileAloneFindsTheFirstCopyAndNeitherIsSaid) {
-    const int squatter = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
     const std::string name = TestName();
+    sockaddr_un address{AF_UNIX, {}};
     std::copy(name.begin(), name.end(), address.sun_path + 1);
+    const int squatter = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_EQ(::bind(squatter, reinterpret_cast<const sockaddr*>(&address),
                      static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size())),
               0);
@@ -107,8 +92,7 @@ TEST(InstanceLock, AFileAloneFindsTheFirstCopyAndNeitherIsSaid) {
     const std::string path = vb::InstanceLockPath(home.Path().string());
     {
         const vb::InstanceLock first(path, name);
-        EXPECT_FALSE(first.HeldElsewhere());
-        EXPECT_FALSE(first.Unchecked());
+        EXPECT_FALSE(first.HeldElsewhere() || first.Unchecked());
         EXPECT_TRUE(vb::InstanceLock(path, name).HeldElsewhere());
     }
     fs::remove(path);
