@@ -37,13 +37,12 @@ private:
     std::unique_ptr<media::AudioBackend> backend_;
 };
 
-// The dialogs make their buttons by ProgID. Kantrel lies beside the program, in a build
-// folder as in an installed one; the copy beside the running program is registered for
-// this user unless it is the one registered already, so that an installed program never
-// makes its buttons from a build folder's library, nor the build's from the installed one.
+// The dialogs make their buttons by ProgID from Kantrel, which lies beside the program in a
+// build folder as in an installed one. A start that finds it registered elsewhere, or not
+// at all, registers it for the run; the settings file learns of it with its next change.
 void RegisterKantrel() {
-    com::EnsureServerRegistered("Lumbrix1.HoverCommand",
-                                (std::filesystem::path(vb::App().Path) / KANTREL_FILE).string());
+    com::RegisterServerForRun("Lumbrix1.HoverCommand",
+                              (std::filesystem::path(vb::App().Path) / KANTREL_FILE).string());
 }
 
 }  // namespace
@@ -61,8 +60,9 @@ int main(int argc, char** argv) {
     // shows the installed menu entry's icon instead finds the entry by this name.
     QApplication::setWindowIcon(qthost::PictureIcon(vb::LoadResPicture("appicon"), 0xFF00FF));
     QGuiApplication::setDesktopFileName(DESKTOP_ID);
-    const vb::InstanceLock running(vb::InstanceLockPath());
+    const vb::InstanceLock running(vb::InstanceLockPath(), vb::InstanceLockName());
     vb::App().PrevInstance = running.HeldElsewhere();
+    vb::App().PrevInstanceUnknown = running.Unchecked();
     const SoundDevice sound;
     RegisterKantrel();
     qthost::Guarded([] { Module1::Main(); });

@@ -120,11 +120,12 @@ void frmScores2::ShowEmptyTable() {
 
 // An empty place (score -9999) shows no score, while its name and date show what is
 // stored; the places a short file does not reach are empty places. A table that cannot be
-// read shows 20 empty places after the message.
+// read shows 20 empty places after the message, and so does a file that was no table and
+// has been set aside.
 void frmScores2::LoadScoresTable() {
     LVScores.ClearItems();
     SetupColumns();
-    std::vector<Module1::ScoreRecord> table;
+    topscores::StoredTable table;
     try {
         table = topscores::ReadTable(ScoresFilePath);
     } catch (const vb::RuntimeError& error) {
@@ -132,8 +133,9 @@ void frmScores2::LoadScoresTable() {
         ShowEmptyTable();
         return;
     }
+    if (!table.setAside.empty()) endgame::ReportSetAside(ScoresFilePath, table.setAside);
     for (int32_t place = 1; place <= topscores::kTableEntries; ++place) {
-        const Module1::ScoreRecord& row = table[static_cast<size_t>(place - 1)];
+        const Module1::ScoreRecord& row = table.places[static_cast<size_t>(place - 1)];
         vb::ListItem& item = LVScores.AddItem(RowKey(place), vb::CStr(place));
         item.setSubItems(1, topscores::FieldText(row.Name));
         if (row.Score != topscores::kEmptyScore) item.setSubItems(2, vb::CStr(row.Score));

@@ -66,7 +66,9 @@ void EnterShownBoard(frmTolvarin& f) {
     const bool existed = vb::FileExists(path);
     UnusableTable().clear();
     try {
-        Module1::NewScoreRank = topscores::EnterScore(path, Module1::NewScoreRecord);
+        const topscores::Entered entered = topscores::EnterScore(path, Module1::NewScoreRecord);
+        Module1::NewScoreRank = entered.rank;
+        if (!entered.setAside.empty()) endgame::ReportSetAside(path, entered.setAside);
     } catch (const vb::RuntimeError& error) {
         UnusableTable() = vb::NativePath(path);
         // A table that did not exist and could not be made is one that was not found.
@@ -120,6 +122,13 @@ std::string ScoreResultLine(int32_t rank, int32_t score) {
         return yours + " points was not good enough to get on the  \r\n   top scores table.";
     return yours + " points was good enough to get on the \r\n   top scores table at position #" +
            vb::CStr(rank) + ".";
+}
+
+void ReportSetAside(const std::string& path, const std::string& aside) {
+    vb::MsgBox("The top-score file " + vb::NativePath(path) +
+                   " was not a table of top scores. It is kept as " + aside +
+                   ", and the table starts anew.",
+               vb::vbExclamation, "Open scores");
 }
 
 }  // namespace endgame

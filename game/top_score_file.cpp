@@ -1,10 +1,13 @@
 #include "game/top_score_file.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/files/atomic_file.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
+#include "platform/files/set_aside.h"
+#include "platform/files/update_lock.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/strings.h"
@@ -160,15 +163,33 @@ void MakeFolderOf(std::string_view path) {
     }
 }
 
-// The table's bytes as far as the game uses them: a longer file holds no more entries, and
-// a missing file is an empty table. Any other failure is raised: a table that is there but
-// cannot be read now must not be replaced by a new one.
-std::vector<ScoreRecord> StoredEntries(std::string_view path) {
+// Whether a file of @p bytes can be a table: a whole table with its trailer, or a whole
+// number of records up to 20 (an empty file is a table without entries).
+bool CanBeTable(size_t bytes) {
+    return bytes == kFileLength || (bytes % kRecordLength == 0 &&
+                                    bytes <= static_cast<size_t>(kTableEntries) * kRecordLength);
+}
+
+// The start of the table file, one byte past a whole table so that a longer file shows;
+// nullopt for a missing file. Any other failure is raised: a table that is there but cannot
+// be read now must not be replaced by a new one.
+std::optional<std::vector<uint8_t>> StoredBytes(std::string_view path) {
     try {
-        return TableEntries(vb::ReadFileStart(path, kFileLength));
+        return vb::ReadFileStart(path, kFileLength + 1);
     } catch (const vb::RuntimeError& error) {
         if (error.Number() != vb::errFileNotFound && error.Number() != vb::errPathNotFound) throw;
     }
+    return std::nullopt;
+}
+
+// The entries stored at @p path, under the caller's lock. A file that cannot be a table is
+// set aside whole, never written over, and the table starts empty; @p setAside then names
+// where it went.
+std::vector<ScoreRecord> StoredEntries(std::string_view path, std::string& setAside) {
+    const std::optional<std::vector<uint8_t>> bytes = StoredBytes(path);
+    if (!bytes) return {};
+    if (CanBeTable(bytes->size())) return TableEntries(*bytes);
+    setAside = vb::SetAside(path);
     return {};
 }
 
@@ -184,13 +205,17 @@ bool Holds(std::string_view path, const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-// The new table is made whole in memory and then put in place of the old file in one step;
-// then the file gets the hidden attribute, and only that one (a read-only table becomes
-// writable again). The attribute is a nicety: failing to set it loses nothing.
-int32_t EnterScore(std::string_view path, const ScoreRecord& entry) {
+// The table is read, changed and replaced under the lock of its folder, so that games that
+// end together each find the table with the others' entries. The new table is made whole in
+// memory and then put in place of the old file in one step; then the file gets the hidden
+// attribute, and only that one (a read-only table becomes writable again). The attribute
+// is a nicety: failing to set it loses nothing.
+Entered EnterScore(std::string_view path, const ScoreRecord& entry) {
     MakeFolderOf(path);
-    std::vector<ScoreRecord> table = StoredEntries(path);
-    const int32_t rank = Insert(table, entry);
+    const vb::UpdateLock lock(path);
+    Entered entered;
+    std::vector<ScoreRecord> table = StoredEntries(path, entered.setAside);
+    entered.rank = Insert(table, entry);
     const std::vector<uint8_t> bytes = FileBytes(table);
     try {
         vb::ReplaceFileAtomically(path, bytes);
@@ -201,13 +226,23 @@ int32_t EnterScore(std::string_view path, const ScoreRecord& entry) {
         vb::SetAttr(path, vb::vbHidden);
     } catch (const vb::RuntimeError&) {
     }
-    return rank;
+    return entered;
 }
 
-std::vector<ScoreRecord> ReadTable(std::string_view path) {
-    std::vector<ScoreRecord> table = TableEntries(vb::ReadFileStart(path, kFileLength));
-    table.resize(kTableEntries, EmptyEntry());
-    return table;
+// A table is read without the lock: it is only ever replaced whole. A file that is no table
+// is looked at again under the lock before it is set aside, for a game that ended meanwhile
+// may have put a table in its place.
+StoredTable ReadTable(std::string_view path) {
+    StoredTable stored;
+    const std::vector<uint8_t> bytes = vb::ReadFileStart(path, kFileLength + 1);
+    if (CanBeTable(bytes.size())) {
+        stored.places = TableEntries(bytes);
+    } else {
+        const vb::UpdateLock lock(path);
+        stored.places = StoredEntries(path, stored.setAside);
+    }
+    stored.places.resize(kTableEntries, EmptyEntry());
+    return stored;
 }
 
 }  // namespace topscores

@@ -12,6 +12,10 @@
 //       14    10  Date   the short date text, cut to 10 or padded with blanks
 //
 // An empty entry's Name and Date are a byte 0 followed by nine blanks.
+//
+// A file whose length no table has (neither 484 bytes nor a whole number of records up to
+// 20) is no table: found at a table's path, it is moved aside whole, as "<file>.damaged"
+// (a link as the link), never written over, and the table starts empty.
 
 #include <array>
 #include <cstdint>
@@ -60,8 +64,7 @@ ScoreRecord RecordAt(std::span<const uint8_t> bytes, int32_t k);
 // The 24 bytes of @p record.
 std::array<uint8_t, kRecordLength> RecordBytes(const ScoreRecord& record);
 
-// The entries of a file: its records, at most the 20 of the table (a longer file's
-// records past the table are no entries).
+// The entries of a file: its records, at most the 20 of the table.
 std::vector<ScoreRecord> TableEntries(std::span<const uint8_t> bytes);
 
 // Puts @p entry into @p table (best first, at most 20 entries) below every entry that scores
@@ -72,15 +75,28 @@ int32_t Insert(std::vector<ScoreRecord>& table, const ScoreRecord& entry);
 // The file of @p table: its entries, empty entries up to the 20th, and the trailer.
 std::vector<uint8_t> FileBytes(const std::vector<ScoreRecord>& table);
 
-// Enters @p entry into the table file @p path (a missing file starts empty, a missing
-// "scores" folder is made) and returns its place, or -1. The file is replaced whole, so a
-// failure leaves the old table as it was, and then carries the hidden attribute alone.
-// Raises the run-time error of a failed read or write.
-int32_t EnterScore(std::string_view path, const ScoreRecord& entry);
+// What entering a score did: the place it took, 1 to 20, or -1; and where a file that was
+// no table went, or "".
+struct Entered {
+    int32_t rank = -1;
+    std::string setAside;
+};
 
-// The 20 places of the table file @p path as stored; the places a short file does not hold
-// are empty entries, as the next entry would find them, and bytes past the 20 records and
-// the trailer are never read. Raises the run-time error of a failed read.
-std::vector<ScoreRecord> ReadTable(std::string_view path);
+// Enters @p entry into the table file @p path (a missing file starts empty, a missing
+// "scores" folder is made). Games that end together, in this program or others, enter their
+// scores one after the other, each into the table the one before left. The file is replaced
+// whole, so a failure leaves the old table as it was, and then carries the hidden attribute
+// alone. Raises the run-time error of a failed read or write.
+Entered EnterScore(std::string_view path, const ScoreRecord& entry);
+
+// The 20 places of the table file @p path as stored, and where a file that was no table
+// went, or "". The places a short file does not hold are empty entries, as the next entry
+// would find them; no more than a byte past the 20 records and the trailer is read. Raises
+// the run-time error of a failed read.
+struct StoredTable {
+    std::vector<ScoreRecord> places;
+    std::string setAside;
+};
+StoredTable ReadTable(std::string_view path);
 
 }  // namespace topscores

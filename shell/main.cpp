@@ -8,6 +8,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/app.h"
+#include "platform/runtime/instance_lock.h"
 #include "shell/Module1.h"
 #include "shell/settings.h"
 
@@ -33,6 +34,18 @@ void ShowWelcome() {
     if (PlayChosen) vb::Default<frmTolvarin>().Show();
 }
 
+// Where no lock could be had, the player hears that a second copy would go unnoticed, and
+// where to look.
+void WarnUncheckedInstance(const vb::AppInfo& app) {
+    const std::string lock = vb::InstanceLockPath();
+    vb::MsgBox(app.Title + " cannot make sure that it runs only once: " +
+                   (lock.empty() ? "you have no home folder for its lock file"
+                                 : "its lock file " + lock + " cannot be used") +
+                   ". Two copies at once can lose top scores; close any other copy of " +
+                   app.Title + ".",
+               vb::vbExclamation);
+}
+
 }  // namespace
 
 // The running copy is left alone: the second one only says so and ends.
@@ -42,6 +55,7 @@ void Main() {
         vb::MsgBox(app.Title + " is already running!", vb::vbCritical, app.Title + " Running");
         return;
     }
+    if (app.PrevInstanceUnknown) WarnUncheckedInstance(app);
     AppFolder = FolderWithSeparator(app.Path);
     LoadSettings();
     if (!WelcomeAtStart) {

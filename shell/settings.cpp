@@ -104,8 +104,11 @@ const Setting& Find(const std::string& name) {
     vb::Raise(vb::errSubscriptOutOfRange);
 }
 
-std::string Read(const char* name) {
-    return GetRegString(win::HKEY_CURRENT_USER, kSettingsKey, name, "");
+// A name that is missing or not text reads as its first-run value; one stored empty stays
+// empty.
+std::string Read(const Setting& s) {
+    const bool text = s.kind == Kind::Text && s.firstRun;
+    return GetRegString(win::HKEY_CURRENT_USER, kSettingsKey, s.name, text ? s.firstRun : "");
 }
 
 // A stored value that is missing, does not convert or does not fit falls back to its
@@ -185,14 +188,17 @@ void SaveRegString(intptr_t hKey, const std::string& subKey, const std::string& 
 }
 
 void LoadSettings() {
-    const std::string dice = Read("NumberOfDice");
+    const std::string dice = Read(Find("NumberOfDice"));
     ReportStoreTrouble();
     if (dice.empty()) {
         SetFirstRunDefaults();
         return;
     }
     ReadOne(Find("NumberOfDice"), dice);
-    for (const char* name : kReadOrder) ReadOne(Find(name), Read(name));
+    for (const char* name : kReadOrder) {
+        const Setting& s = Find(name);
+        ReadOne(s, Read(s));
+    }
     KeepInRange();
 }
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/com/registration.h"
+#include "platform/registry/registry_store.h"
 
 namespace com {
 namespace {
@@ -74,12 +75,13 @@ HRESULT UnregisterServer(const std::string& libraryPath) {
     return RunRegistration(libraryPath, "DllUnregisterServer");
 }
 
-HRESULT EnsureServerRegistered(std::string_view progId, const std::string& libraryPath) {
+HRESULT RegisterServerForRun(std::string_view progId, const std::string& libraryPath) {
     Guid clsid;
     std::error_code error;
     if (SUCCEEDED(CLSIDFromProgID(progId, &clsid)) &&
         std::filesystem::equivalent(InprocServerOf(clsid), libraryPath, error))
         return S_FALSE;
+    const registry::KeepInMemory forThisRun;
     return RegisterServer(libraryPath);
 }
 

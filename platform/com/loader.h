@@ -30,11 +30,14 @@ HRESULT CreateObjectByProgID(std::string_view progId, const Guid& iid, void** ou
 HRESULT RegisterServer(const std::string& libraryPath);
 HRESULT UnregisterServer(const std::string& libraryPath);
 
-/// RegisterServer for the library at @p libraryPath unless the class registered as
-/// @p progId is served by that very file already: a program makes its own copy of a
-/// library known to the user who starts it, whether the class was never registered, its
-/// library is gone, or another copy serves it. S_FALSE when the registry is left as it is.
-HRESULT EnsureServerRegistered(std::string_view progId, const std::string& libraryPath);
+/// Makes the class @p progId known for this run as served by the library at
+/// @p libraryPath, unless that very file (under any name) serves it already: a program
+/// makes its own copy of a library known to the user who starts it, whether the class was
+/// never registered, its library is gone, or another copy serves it. The library's
+/// DllRegisterServer runs with the registry kept in memory (registry::KeepInMemory), so that
+/// a start writes nothing, and its keys reach the settings file with the next write a change
+/// causes. S_FALSE when the registry is left as it is; RegisterServer's result otherwise.
+HRESULT RegisterServerForRun(std::string_view progId, const std::string& libraryPath);
 
 /// The bytes of resource @p id of the library at @p libraryPath (a BMP file for a
 /// picture), through its DllGetResource; they stay valid while the library is loaded.

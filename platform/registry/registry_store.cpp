@@ -5,8 +5,10 @@
 #include <system_error>
 
 #include "platform/files/atomic_file.h"
+#include "platform/files/set_aside.h"
 #include "platform/registry/registry_text.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/user_home.h"
 
 namespace registry {
 namespace {
@@ -20,7 +22,7 @@ struct Store {
     Keys keys;
     bool unreadable = false;  // a file is there that could not be read: never written over
     std::string damagedCopy;
-    int batches = 0;       // open write batches
+    int batches = 0;       // open batches and KeepInMemory scopes: no write meanwhile
     bool changed = false;  // a change waits for the batch's end
     Keys beforeBatch;      // what a failed batch puts back
 };
@@ -33,11 +35,7 @@ Store& store() {
 // Keeps a copy of the settings file as it was found, under a name not yet taken: its lines
 // that could not be read are not lost when the good ones are written back.
 void KeepAside(Store& s, const std::vector<uint8_t>& bytes) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    std::string aside = s.path + ".damaged";
-    for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n)
-        aside = s.path + ".damaged" + std::to_string(n);
+    const std::string aside = vb::DamagedName(s.path);
     try {
         vb::ReplaceFileAtomically(aside, bytes);
         s.damagedCopy = aside;
@@ -64,6 +62,7 @@ Store& Loaded() {
 // and the file, whatever it holds, is left alone.
 bool Save(const Store& s) {
     if (s.unreadable) return true;
+    if (s.path.empty()) return false;  // a user without a home folder
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(s.path).parent_path(), ec);
     const std::string text = SettingsText(s.keys);
@@ -96,6 +95,11 @@ WriteBatch::WriteBatch() {
 
 WriteBatch::~WriteBatch() { Commit(); }
 
+KeepInMemory::KeepInMemory() { ++Loaded().batches; }
+
+// What changed stays in memory; the next write, always of the whole store, takes it along.
+KeepInMemory::~KeepInMemory() { --store().batches; }
+
 bool WriteBatch::Commit() {
     if (!open_) return true;
     open_ = false;
@@ -107,14 +111,21 @@ bool WriteBatch::Commit() {
     return false;
 }
 
+// Without an absolute $HOME the settings lie in the home folder the user database names,
+// never in the folder the program happened to be started from.
 std::string DefaultStorePath() {
+    const auto absolute = [](const char* path) {
+        return path && std::filesystem::path(path).is_absolute();
+    };
     const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
     std::string folder;
-    if (config && std::filesystem::path(config).is_absolute()) {
+    if (absolute(config)) {
         folder = config;
     } else {
-        const char* home = std::getenv("HOME");
-        folder = std::string(home ? home : ".") + "/.config";
+        const std::string base = absolute(home) ? home : vb::HomeOfUser();
+        if (base.empty()) return {};
+        folder = base + "/.config";
     }
     return folder + "/tolvarin/registry.txt";
 }
@@ -175,6 +186,8 @@ bool SetValue(const std::string& path, const std::string& name, const Value& val
     const auto key = s.keys.find(Upper(path));
     if (key == s.keys.end()) return false;
     auto& values = key->second.values;
+    const auto stored = values.find(Upper(name));
+    if (stored != values.end() && stored->second.value == value) return true;  // nothing changes
     const auto before = values;
     auto& slot = values[Upper(name)];
     if (slot.name.empty()) slot.name = name;

@@ -31,7 +31,9 @@ struct Value {
 };
 
 /// Where the settings file lives: $XDG_CONFIG_HOME/tolvarin/registry.txt, with
-/// ~/.config standing in for an unset or relative $XDG_CONFIG_HOME.
+/// ~/.config standing in for an unset or relative $XDG_CONFIG_HOME; "~" is $HOME, or the
+/// home folder the user database names when $HOME is unset or relative. Empty when the
+/// user has no home folder either: the store then lives in memory, and its writes fail.
 std::string DefaultStorePath();
 
 /// Uses @p path as the settings file from now on; its contents are read at the next use.
@@ -49,8 +51,9 @@ bool CreateKey(const std::string& path);
 bool DeleteKey(const std::string& path);
 /// The value @p name of key @p path, if both exist.
 std::optional<Value> GetValue(const std::string& path, const std::string& name);
-/// Stores @p value as @p name of the existing key @p path. False when the file cannot be
-/// written (the value is then not kept either).
+/// Stores @p value as @p name of the existing key @p path; storing what is there already
+/// writes nothing. False when the file cannot be written (the value is then not kept
+/// either).
 bool SetValue(const std::string& path, const std::string& name, const Value& value);
 
 /// Groups several changes into one write of the settings file: while a batch is open,
@@ -68,6 +71,18 @@ public:
 
 private:
     bool open_ = true;
+};
+
+/// Keeps the changes made while it lives in memory: they hold at once, for this run, and
+/// reach the settings file with the next write, which another change causes. A start
+/// that only makes its classes known for the run thus writes nothing. Batches opened
+/// meanwhile write nothing either.
+class KeepInMemory {
+public:
+    KeepInMemory();
+    ~KeepInMemory();
+    KeepInMemory(const KeepInMemory&) = delete;
+    KeepInMemory& operator=(const KeepInMemory&) = delete;
 };
 
 /// The name under which the file was kept aside when it was read with lines that could not

@@ -15,6 +15,8 @@ struct AppInfo {
     std::string Title = "Tolvarin";
     /// Whether another instance of the program was already running when this one started.
     bool PrevInstance = false;
+    /// Whether that could not be told: no lock to find another instance could be had.
+    bool PrevInstanceUnknown = false;
 };
 
 /// The one AppInfo of the process. Path starts as the folder of the running executable;

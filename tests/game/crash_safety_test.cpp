@@ -77,7 +77,7 @@ TEST_F(CrashSafety, AKilledSettingsWriterLeavesTheOldFileOrTheNew) {
         const Bytes found = folder.Read("registry.txt");
         ASSERT_TRUE(found == first || found == second) << "after kill " << kill;
     }
-    store("Ann");
+    store("Cy");  // a change: storing what is there already writes nothing
     EXPECT_EQ(Temporaries(folder, {}, "registry.txt"), 0u);
 }
 

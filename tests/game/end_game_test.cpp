@@ -315,6 +315,26 @@ TEST_F(EndGameTest, ATableThatCannotBeReadIsNeverReplaced) {
     EXPECT_NE(scoresSeen.find("could not be used"), std::string::npos) << scoresSeen;
 }
 
+// A file that was no table is set aside, and the player told once: the window that then
+// shows the new table says nothing more.
+TEST_F(EndGameTest, AFileThatWasNoTableIsSetAsideAndSaidOnce) {
+    const std::string notes = "line one of my notes\nline two\n";
+    folder.Write("notes.txt", notes);
+    std::filesystem::create_directories(folder.Path() / "scores");
+    std::filesystem::create_symlink("../notes.txt", folder.Path() / kTable1);
+    FullBoard(300);
+    host.answerMsgBox(vb::vbOK);
+    ExpectScoresWindow();
+    form.EndGame();
+    const std::string table = vb::NativePath(Module1::AppFolder + "scores\\scores1.dat");
+    ASSERT_EQ(host.messageBoxes().size(), 1u);
+    EXPECT_EQ(host.messageBoxes()[0].prompt, "The top-score file " + table +
+                                                 " was not a table of top scores. It is kept as " +
+                                                 table + ".damaged, and the table starts anew.");
+    EXPECT_EQ(folder.ReadText("notes.txt"), notes);
+    EXPECT_EQ(scoresSeen.substr(scoresSeen.find("\n1 ")), "\n1 Player 1   300\n2  \n3  \n");
+}
+
 TEST_F(EndGameTest, TheTablesFollowTheLayoutAndTheDice) {
     const struct {
         int32_t columns, dice;

@@ -1,8 +1,12 @@
 #include "game/top_score_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <functional>
+#include <set>
 
 #include "game/score_file_text.h"
 #include "game/temp_app_folder.h"
@@ -33,7 +37,8 @@ struct Entered {
 class TopScoreFileTest : public ::testing::Test {
 protected:
     Entered Enter(const std::string& name, int32_t score) {
-        const int32_t rank = topscores::EnterScore(topscores::FilePath(1), EntryOf(name, score));
+        const int32_t rank =
+            topscores::EnterScore(topscores::FilePath(1), EntryOf(name, score)).rank;
         return {rank, FileText(folder.Read(kTable1))};
     }
     TempAppFolder folder;
@@ -170,15 +175,67 @@ TEST_F(TopScoreFileTest, AShortFileIsFilledUpToTwentyEntries) {
               "tail 01 00 00 00\n");
 }
 
-// A longer file from elsewhere: only its first 20 records are the table, so no entry ever
-// ranks below 20, and the file is written back as a table of 20.
-TEST_F(TopScoreFileTest, RecordsPastTheTableAreNoEntries) {
-    std::vector<Entry> records = FullTable(400, 10);
-    for (int32_t k = 21; k <= 30; ++k) records.push_back({"X" + std::to_string(k), 5, "1/1/2020"});
-    folder.Write(kTable1, RecordsOf(records));
-    const Entered e = Enter("Low", 100);
-    EXPECT_EQ(e.rank, -1);
-    EXPECT_EQ(e.file, FileText(TableFileOf(FullTable(400, 10))));
+// A file that no table can be (a text of 1760 bytes reached through a link, thirty records,
+// a table and a byte, gigabytes) is set aside whole and never written over, by the window
+// and by the end of a game alike; a new table takes its place.
+TEST_F(TopScoreFileTest, AFileThatCannotBeATableIsSetAsideAndNeverWrittenOver) {
+    const std::string notes(1760, 'n');
+    folder.Write("notes.txt", notes);
+    const fs::path table = folder / kTable1;
+    const std::function<void()> files[] = {
+        [&] { fs::create_symlink("../notes.txt", table); },
+        [&] { folder.Write(kTable1, std::vector<uint8_t>(720, 1)); },
+        [&] { folder.Write(kTable1, std::vector<uint8_t>(485, 1)); },
+        [&] { fs::resize_file(folder.Write(kTable1, notes), 8ull << 30); },
+    };
+    int file = 0;
+    for (const auto& make : files) {
+        SCOPED_TRACE(++file);
+        fs::remove_all(folder / "scores");
+        fs::create_directories(folder / "scores");
+        make();
+        const uintmax_t size = fs::file_size(table);
+        const auto shown = topscores::ReadTable(topscores::FilePath(1));
+        EXPECT_EQ(shown.setAside, table.string() + ".damaged");
+        EXPECT_EQ(shown.places[0].Score, topscores::kEmptyScore);
+        make();
+        const auto entered = topscores::EnterScore(topscores::FilePath(1), EntryOf("Bob", 300));
+        EXPECT_EQ(entered.setAside, table.string() + ".damaged2");
+        EXPECT_EQ(fs::file_size(entered.setAside), size);
+        EXPECT_EQ(folder.Read(kTable1), TableFileOf({{"Bob", 300, kToday}}));
+    }
+    EXPECT_EQ(folder.ReadText("notes.txt"), notes);
+}
+
+// Games that end together in four programs each keep every entry.
+TEST_F(TopScoreFileTest, GamesEndingTogetherKeepEveryEntry) {
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> games;
+    for (int32_t game = 0; game < 4; ++game) {
+        games.push_back(::fork());
+        if (games.back() != 0) continue;
+        ::close(start[1]);
+        char go;
+        int lost = static_cast<int>(::read(start[0], &go, 1));  // 0 when all start at once
+        for (int32_t k = 0; k < 5; ++k) {  // an error raised ends the game by abort
+            const auto entry = EntryOf("G", 5 * game + k);
+            lost += topscores::EnterScore(topscores::FilePath(1), entry).rank < 1;
+        }
+        ::_exit(lost);
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    for (const pid_t pid : games) {
+        int status = -1;
+        ::waitpid(pid, &status, 0);
+        EXPECT_EQ(status, 0);
+    }
+    std::set<int32_t> kept;
+    for (const ScoreRecord& r : topscores::ReadTable(topscores::FilePath(1)).places)
+        kept.insert(r.Score);
+    EXPECT_EQ(kept.size(), 20u);
+    EXPECT_EQ(*kept.begin(), 0);
 }
 
 // The written table carries the hidden attribute alone: one made read-only elsewhere can be
@@ -207,20 +264,9 @@ TEST_F(TopScoreFileTest, AFailedWriteLeavesTheOldTableWhole) {
     }
 }
 
-// A table of gigabytes (sparse here) is read no further than its 20 records and trailer,
-// by the window and by the end of a game alike.
-TEST_F(TopScoreFileTest, AHugeFileIsReadOnlyAsFarAsTheTable) {
-    folder.Write(kTable1, TableFileOf({{"Ann", 250, "1/1/2026"}}));
-    fs::resize_file(folder / kTable1, 8ull << 30);
-    const auto table = topscores::ReadTable(topscores::FilePath(1));
-    EXPECT_EQ(table[0].Score, 250);
-    EXPECT_EQ(Enter("Bob", 300).rank, 1);
-    EXPECT_EQ(fs::file_size(folder / kTable1), topscores::kFileLength);
-}
-
 TEST_F(TopScoreFileTest, TheWindowReadsTwentyPlacesTheMissingOnesEmpty) {
     folder.Write(kTable1, RecordsOf({{"Ann", 250, "1/1/2026"}}));
-    const auto table = topscores::ReadTable(topscores::FilePath(1));
+    const auto table = topscores::ReadTable(topscores::FilePath(1)).places;
     ASSERT_EQ(table.size(), 20u);
     EXPECT_EQ(topscores::FieldText(table[0].Name), "Ann       ");
     EXPECT_EQ(table[0].Score, 250);

@@ -27,13 +27,13 @@ export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACH
 export XDG_RUNTIME_DIR=$home/run QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
-# Starts PROGRAM and ends it once the registry names KANTREL, the copy beside it, which it
-# registers before its first window; prints the game's libraries it had loaded by then.
-run_until_registered() {
+# Starts PROGRAM and ends it once its first window has made its buttons from a Kantrel;
+# prints the game's libraries it had loaded by then.
+run_until_buttons() {
   "$1" 2>"$work/program.err" &
   local pid=$!
   for _ in $(seq 600); do
-    grep -qs "$2" "$XDG_CONFIG_HOME/tolvarin/registry.txt" && break
+    grep -qs 'libKantrel\.so$' /proc/$pid/maps && break
     kill -0 $pid 2>/dev/null || { cat "$work/program.err" >&2; return 1; }
     sleep 0.05
   done
@@ -41,8 +41,8 @@ run_until_registered() {
   kill $pid && wait $pid || true
 }
 # The build's own program first: the installed one must not make its buttons from it.
-run_until_registered "$build/bin/Tolvarin23" "$build/bin/libKantrel.so" >/dev/null
-loaded=$(run_until_registered "$prefix/bin/tolvarin" "$folder/libKantrel.so" | tr '\n' ' ')
+run_until_buttons "$build/bin/Tolvarin23" >/dev/null
+loaded=$(run_until_buttons "$prefix/bin/tolvarin" | tr '\n' ' ')
 [ "$loaded" = "$folder/libKantrel.so $folder/libtolvarin_platform.so " ] ||
   { echo "libraries loaded: $loaded"; exit 1; }
 

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "dialogs/frmSplash.h"
@@ -18,6 +20,7 @@
 #include "platform/registry/advapi32.h"
 #include "platform/registry/registry_store.h"
 #include "platform/runtime/app.h"
+#include "platform/runtime/instance_lock.h"
 #include "shell/Module1.h"
 #include "shell/settings.h"
 
@@ -135,6 +138,43 @@ TEST_F(MainTest, TheWelcomeDialogDecidesTheGameAndTheNextStart) {
         Module1::ConfirmExit = false;
         window.Unload();
     }
+}
+
+// A start and an Exit with no change write nothing, also where the settings file is a link
+// to a script of the player's that holds no settings: the buttons' library is made known for
+// the run, and the lines that are no settings are kept aside and said.
+TEST_F(MainTest, AStartAndAnExitLeaveALinkedFileAsItWas) {
+    const std::string script =
+        "#!/bin/sh\n# back up my notes\ncp -r ~/notes /mnt/backup\necho done\n";
+    fs::create_directories(folder_);
+    std::ofstream(folder_ / "backup.sh") << script;
+    fs::create_symlink(folder_ / "backup.sh", folder_ / "link.txt");
+    registry::SetStorePath((folder_ / "link.txt").string());
+    ASSERT_EQ(com::RegisterServerForRun("Lumbrix1.HoverCommand", KANTREL_PATH), com::S_OK);
+    host.answerMsgBox(vb::vbOK);
+    host.onModal("frmWelcome",
+                 [&](vb::Form& w) { host.click(static_cast<frmWelcome&>(w).cmdExit); });
+    Module1::Main();
+    EXPECT_EQ(host.messageBoxes().size(), 1u);
+    std::ifstream file(folder_ / "backup.sh");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), script);
+    EXPECT_TRUE(fs::is_symlink(folder_ / "link.txt"));
+}
+
+// Where no lock could be had, the player hears so, and the game starts all the same.
+TEST_F(MainTest, ACopyThatCouldNotCheckSaysSoAndRuns) {
+    vb::App().PrevInstanceUnknown = true;
+    Module1::SaveRegString(win::HKEY_CURRENT_USER, Module1::kSettingsKey, "NumberOfDice", "5");
+    Module1::SaveRegString(win::HKEY_CURRENT_USER, Module1::kSettingsKey, "ShowDialog", "False");
+    host.answerMsgBox(vb::vbOK);
+    Module1::Main();
+    ASSERT_EQ(host.messageBoxes().size(), 1u);
+    EXPECT_EQ(host.messageBoxes()[0].prompt,
+              "Tolvarin cannot make sure that it runs only once: its lock file " +
+                  vb::InstanceLockPath() +
+                  " cannot be used. Two copies at once can lose top scores; close any other "
+                  "copy of Tolvarin.");
+    EXPECT_TRUE(window.Visible());
 }
 
 TEST_F(MainTest, TheSplashOrTheMainWindowAsTheSettingsSay) {

@@ -103,6 +103,18 @@ TEST_F(SettingsStore, OneBadLineCostsOnlyItself) {
     EXPECT_EQ(folder_.ReadText("registry.txt.damaged"), text);
 }
 
+// A name of another type, or on a line that cannot be read, reads as its first-run value,
+// as the message says; a name stored empty stays empty.
+TEST_F(SettingsStore, ANameThatCannotBeReadIsItsFirstRunValue) {
+    LoadFrom(kHeader + "NumberOfDice\t1\t4\nPlayer1\t4\t%05%00%00%00\nPlayer2\t1\t\n");
+    EXPECT_EQ(Player1Name, "Player 1");
+    EXPECT_EQ(Player2Name, "");
+    host_.answerMsgBox(1);
+    LoadFrom(kHeader + "NumberOfDice\t1\t4\nPlayer2\tword\tAnn\n");
+    EXPECT_EQ(Player2Name, "Player 2");
+    EXPECT_NE(Messages().find("first-run values"), std::string::npos);
+}
+
 // A file that cannot be read (a pipe, a folder, a file far too long) is never written over:
 // the game runs on first-run values and says so once.
 TEST_F(SettingsStore, AStoreThatCannotBeReadIsNeverWrittenOver) {

@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -219,7 +220,7 @@ TEST_F(Lamp, CreationFailsCleanly) {
 // A program registers its own copy of a library: a class that is missing, or served by a
 // library that is gone or by another file, gets this copy; one served by this very file,
 // under whatever name, is left as it is.
-TEST_F(Lamp, EnsureServerRegisteredGivesTheClassThisCopy) {
+TEST_F(Lamp, RegisteringForTheRunGivesTheClassThisCopy) {
     const std::filesystem::path lamp = kLampPath;
     const std::string sameFile = (lamp.parent_path() / "." / lamp.filename()).string();
     const std::string server =
@@ -234,9 +235,32 @@ TEST_F(Lamp, EnsureServerRegisteredGivesTheClassThisCopy) {
         else
             registry::SetValue(server, "", {1, text});
         const bool kept = registered == kLampPath || registered == sameFile;
-        EXPECT_EQ(EnsureServerRegistered(kLampProgID, kLampPath), kept ? S_FALSE : S_OK);
+        EXPECT_EQ(RegisterServerForRun(kLampProgID, kLampPath), kept ? S_FALSE : S_OK);
         EXPECT_EQ(InprocServerOf(kLampClsid), kept ? registered : kLampPath);
     }
+}
+
+// A file's identity: every write of the registry puts a new file in place.
+ino_t Inode(const std::string& file) {
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+// A start makes a class that is missing known for its run and writes nothing; the next
+// change takes the keys along. Registering again what is there writes nothing either.
+TEST_F(Lamp, AStartRegistersForItsRunAndWritesNothing) {
+    const std::string file = registry::StorePath();
+    const ino_t registered = Inode(file);
+    EXPECT_EQ(RegisterServer(kLampPath), S_OK);
+    EXPECT_EQ(Inode(file), registered);
+    ASSERT_EQ(UnregisterServer(kLampPath), S_OK);
+    const ino_t unregistered = Inode(file);
+    EXPECT_EQ(RegisterServerForRun(kLampProgID, kLampPath), S_OK);
+    EXPECT_EQ(Inode(file), unregistered);
+    NewLamp();
+    ASSERT_TRUE(registry::CreateKey("HKEY_CURRENT_USER\\Software\\Other"));
+    registry::SetStorePath(file);  // read back from the file
+    EXPECT_EQ(InprocServerOf(kLampClsid), kLampPath);
 }
 
 }  // namespace

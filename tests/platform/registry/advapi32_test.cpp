@@ -11,6 +11,7 @@
 
 #include "platform/files/atomic_file.h"
 #include "platform/registry/registry_store.h"
+#include "platform/runtime/user_home.h"
 
 namespace {
 
@@ -198,6 +199,15 @@ TEST(RegistryStorePath, ARelativeConfigHomeIsIgnored) {
     EXPECT_EQ(registry::DefaultStorePath(), home + "/.config/tolvarin/registry.txt");
     ::setenv("XDG_CONFIG_HOME", "/abs/config", 1);
     EXPECT_EQ(registry::DefaultStorePath(), "/abs/config/tolvarin/registry.txt");
+    // Without $HOME either, the settings go to the home the user database names, never to
+    // the folder the program was started in.
+    ::unsetenv("XDG_CONFIG_HOME");
+    for (const char* unusable : {"", "relative/home", static_cast<const char*>(nullptr)}) {
+        unusable ? ::setenv("HOME", unusable, 1) : ::unsetenv("HOME");
+        EXPECT_EQ(registry::DefaultStorePath(),
+                  vb::HomeOfUser() + "/.config/tolvarin/registry.txt");
+    }
+    ::setenv("HOME", home.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
 }
 
