@@ -1,11 +1,13 @@
 // Texts longer than their control: a status-bar panel cuts its text at its edge, a
-// command button wraps its caption onto more lines. A label with no text still draws.
+// command button wraps its caption onto more lines, the board viewer shortens a long name.
+// A label with no text still draws.
 
 #include <QImage>
 #include <QPushButton>
 #include <string>
 
 #include "host/host_fixture.h"
+#include "host/qt/face_caption.h"
 #include "host/qt/units.h"
 #include "platform/forms/bars.h"
 
@@ -105,6 +107,32 @@ TEST_F(HostTest, AHandOverButtonKeepsItsCaptionOnOneLine) {
     const int ink = InkHeight(face, static_cast<int>(4 * ratio));
     EXPECT_GT(ink, 0);
     EXPECT_LE(ink, shown.fontMetrics().height() * ratio) << "the caption is on more lines";
+}
+
+// A name too long for the board viewer even in the smallest font gives up its middle
+// letters: "Show" and "'s Board" stay whole, and nothing shows in the face's outer pixels.
+TEST_F(HostTest, TheBoardViewerShortensALongNameAndKeepsTheRestWhole) {
+    vb::CommandButton& button = form.cmdShowNextBoard;
+    button.setVisible(true);
+    button.setEnabled(true);
+    QWidget& shown = widgetOf(button);
+    button.setCaption(" ");
+    const QImage blank = shown.grab().toImage();
+    const int edge = static_cast<int>(4 * blank.devicePixelRatio());
+    for (const std::string& name :
+         {std::string("Maximilianus"), std::string("Anna Maria Josefina"), std::string(40, 'W')}) {
+        SCOPED_TRACE(name);
+        button.setCaption("    Show      " + name + "'s  Board");
+        const qthost::FaceCaption fitted = qthost::FitFaceCaption(
+            QString::fromStdString(button.Caption()), shown.font(), shown.width(), &shown);
+        EXPECT_TRUE(fitted.text.startsWith("Show ")) << fitted.text.toStdString();
+        EXPECT_TRUE(fitted.text.endsWith("'s Board")) << fitted.text.toStdString();
+        EXPECT_TRUE(fitted.text.contains(QChar(0x2026))) << fitted.text.toStdString();
+        const QImage face = shown.grab().toImage();
+        EXPECT_TRUE(SameColumns(face, blank, edge)) << "the caption is cut at the left edge";
+        EXPECT_TRUE(SameColumns(face.mirrored(true, false), blank.mirrored(true, false), edge))
+            << "the caption is cut at the right edge";
+    }
 }
 
 }  // namespace
