@@ -1,6 +1,6 @@
 // Texts longer than their control: a status-bar panel cuts its text at its edge, a
 // command button wraps its caption onto more lines, the board viewer shortens a long name.
-// A label with no text still draws.
+// The total captions keep one margin in their bars; a label with no text still draws.
 
 #include <QImage>
 #include <QPushButton>
@@ -67,6 +67,28 @@ int InkHeight(const QImage& image, int margin = 0) {
                 last = y;
             }
     return first < 0 ? 0 : last - first + 1;
+}
+
+// How far in from the right of @p image the last light (lettering) column lies.
+int LetteringMargin(const QImage& image) {
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) > 160) return image.width() - 1 - x;
+    return image.width();
+}
+
+// "(Max-Min)xOnes" has no trailing blank, yet stands as far from its bar's right edge as
+// the total captions that end in one.
+TEST_F(HostTest, TheTotalCaptionsKeepOneMarginInTheirBars) {
+    const auto marginOf = [this](const vb::Shape& bar) {
+        qthost::ControlView& view = viewOf(bar);
+        return LetteringMargin(view.holder().grab(view.shownAt()).toImage());
+    };
+    const int others[] = {marginOf(form.shpLabel4), marginOf(form.shpLabel13),
+                          marginOf(form.shpLabel2)};
+    const int longest = marginOf(form.shpLabel3);
+    const qreal onePixel = widgetOf(form.Picture2).devicePixelRatio();
+    for (const int margin : others) EXPECT_NEAR(longest, margin, onePixel);
 }
 
 // The hand-over buttons are the game's own graphical ones; a standard button is made of
