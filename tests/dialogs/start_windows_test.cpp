@@ -16,6 +16,7 @@
 #include "dialogs/frmTheWinerIs.h"
 #include "dialogs/frmWelcome.h"
 #include "platform/forms/msgbox.h"
+#include "platform/gdi/bitmap.h"
 #include "platform/gdi/region.h"
 #include "platform/user32/window_pos.h"
 #include "platform/user32/window_region.h"
@@ -50,6 +51,30 @@ TEST_F(StartWindowsTest, TheWelcomeDialogIsCentredThenCutShortAndItsLinksOpen) {
                                                               "mailto:tolvarin@example.org"}));
     EXPECT_FALSE(w.Loaded());
     EXPECT_FALSE(Module1::PlayChosen);
+}
+
+// The dialogs' buttons say under the pointer that a click would reach them: the caption
+// takes another colour, and goes back when the pointer leaves.
+TEST_F(StartWindowsTest, TheDialogButtonsLightUpUnderThePointer) {
+    frmWelcome& w = vb::Default<frmWelcome>();
+    host.onModal("frmWelcome", [&](vb::Form&) {
+        for (vb::UserControlHost* b :
+             {&w.cmdPlay, &w.cmdQuickStart, &w.cmdOptions, &w.cmdScores, &w.cmdExit}) {
+            SCOPED_TRACE(b->Name());
+            const auto face = [b] {
+                b->hDC();
+                const auto pixels = b->Surface()->pixels();
+                return std::vector<uint32_t>(pixels.begin(), pixels.end());
+            };
+            const std::vector<uint32_t> resting = face();
+            b->RaiseMouseMove(0, 0, static_cast<float>(b->Width()) / 2, 100);
+            EXPECT_NE(face(), resting);
+            b->RaiseMouseMove(0, 0, -15, -15);
+            EXPECT_EQ(face(), resting);
+        }
+        host.click(w.cmdExit);
+    });
+    w.Show(vb::vbModal);
 }
 
 // Setting the box to show the start-up choice is not the player's doing: a choice of
