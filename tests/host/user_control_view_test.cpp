@@ -1,6 +1,6 @@
 // A HoverCommand made by its ProgID on a shown form: the window shows its face, the face
-// lights up under the pointer, a click reaches the form, and a 2x screen gets the face's
-// sharp twin.
+// lights up under the pointer, a click reaches the form, a double click is two clicks,
+// and a 2x screen gets the face's sharp twin.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <string>
@@ -38,10 +39,14 @@ struct HoverForm : vb::Form {
 
 protected:
     void InitializeComponent() override {
+        setWidth(3000);
+        setHeight(2000);
         cmdGo.Move(150, 150, 80 * 15, 24 * 15);
         created = cmdGo.Create();
         cmdGo.PutProperty("Style", 3);  // a thin border that shows only under the pointer
         cmdGo.Click = [this] { events.push_back("Click"); };
+        cmdGo.MouseDown = [this](int16_t, int16_t, float, float) { events.push_back("MouseDown"); };
+        cmdGo.MouseUp = [this](int16_t, int16_t, float, float) { events.push_back("MouseUp"); };
     }
 };
 
@@ -67,11 +72,17 @@ protected:
         fs::remove_all(folder_);
     }
 
-    QWidget& face() {
+    QWidget& face(const vb::Control& button) {
         qthost::FormWindow* window = host.windowOf(form);
-        qthost::ControlView* view = window ? window->viewOf(form.cmdGo) : nullptr;
+        qthost::ControlView* view = window ? window->viewOf(button) : nullptr;
         if (!view) throw std::runtime_error("the HoverCommand has no view");
         return view->widget();
+    }
+    QWidget& face() { return face(form.cmdGo); }
+    // Where the middle of @p button lies in its window, as the window system gives input.
+    QPoint middleOf(const vb::Control& button) {
+        QWidget& widget = face(button);
+        return widget.mapTo(widget.window(), widget.rect().center());
     }
     QImage shown() { return Opaque(face().grab().toImage()); }
     void send(QEvent::Type type, Qt::MouseButtons held) {
@@ -99,7 +110,7 @@ TEST_F(UserControlViewTest, TheFaceIsShownLightsUnderThePointerAndTakesClicks) {
     send(QEvent::MouseButtonPress, Qt::LeftButton);
     EXPECT_NE(shown(), lit);
     send(QEvent::MouseButtonRelease, Qt::NoButton);
-    EXPECT_EQ(form.events, std::vector<std::string>{"Click"});
+    EXPECT_EQ(form.events, (std::vector<std::string>{"MouseDown", "MouseUp", "Click"}));
 }
 
 // At a device pixel ratio of 2 the window shows the surface's twin, pixel for pixel;
@@ -114,6 +125,14 @@ TEST_F(UserControlViewTest, TheScreenShowsTheSurfaceOrItsTwin) {
     ASSERT_EQ(surface->twin() != nullptr, sharp);
     const QImage expected = Opaque(qthost::ToQImage(sharp ? *surface->twin() : *surface));
     EXPECT_EQ(image, expected);
+}
+
+// A double click is two presses and two clicks of the button, each press one MouseDown.
+TEST_F(UserControlViewTest, ADoubleClickIsTwoClicksOfOnePressEach) {
+    ASSERT_EQ(form.created, com::S_OK);
+    QTest::mouseDClick(face().window()->windowHandle(), Qt::LeftButton, {}, middleOf(form.cmdGo));
+    EXPECT_EQ(form.events, (std::vector<std::string>{"MouseDown", "MouseUp", "Click", "MouseDown",
+                                                     "MouseUp", "Click"}));
 }
 
 // The caption the instance reads from its stored properties gives the button its Alt key.
