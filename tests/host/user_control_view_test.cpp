@@ -1,6 +1,6 @@
 // A HoverCommand made by its ProgID on a shown form: the window shows its face, the face
-// lights up under the pointer, a click reaches the form, a double click is two clicks,
-// and a 2x screen gets the face's sharp twin.
+// lights up under the pointer, a click reaches the form, a double click is two clicks, a
+// click on a disabled one leaves the focus alone, and a 2x screen gets the face's sharp twin.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -32,8 +32,12 @@ namespace {
 namespace fs = std::filesystem;
 
 struct HoverForm : vb::Form {
-    HoverForm() : vb::Form("frmHover"), cmdGo(*this, "cmdGo", "Lumbrix1.HoverCommand") {}
+    HoverForm()
+        : vb::Form("frmHover"),
+          cmdGo(*this, "cmdGo", "Lumbrix1.HoverCommand"),
+          cmdOff(*this, "cmdOff", "Lumbrix1.HoverCommand") {}
     vb::UserControlHost cmdGo;
+    vb::UserControlHost cmdOff;
     com::HRESULT created = com::E_FAIL;
     std::vector<std::string> events;
 
@@ -47,6 +51,9 @@ protected:
         cmdGo.Click = [this] { events.push_back("Click"); };
         cmdGo.MouseDown = [this](int16_t, int16_t, float, float) { events.push_back("MouseDown"); };
         cmdGo.MouseUp = [this](int16_t, int16_t, float, float) { events.push_back("MouseUp"); };
+        cmdOff.Move(150, 750, 80 * 15, 24 * 15);
+        cmdOff.Create();
+        cmdOff.PutProperty("Enabled", false);
     }
 };
 
@@ -133,6 +140,16 @@ TEST_F(UserControlViewTest, ADoubleClickIsTwoClicksOfOnePressEach) {
     QTest::mouseDClick(face().window()->windowHandle(), Qt::LeftButton, {}, middleOf(form.cmdGo));
     EXPECT_EQ(form.events, (std::vector<std::string>{"MouseDown", "MouseUp", "Click", "MouseDown",
                                                      "MouseUp", "Click"}));
+}
+
+// A click on a disabled button leaves the focus where it was.
+TEST_F(UserControlViewTest, AClickOnADisabledButtonLeavesTheFocus) {
+    QApplication::setActiveWindow(face().window());
+    face().setFocus();
+    ASSERT_TRUE(face().hasFocus());
+    QTest::mouseClick(face().window()->windowHandle(), Qt::LeftButton, {}, middleOf(form.cmdOff));
+    EXPECT_TRUE(face().hasFocus());
+    EXPECT_TRUE(form.events.empty());
 }
 
 // The caption the instance reads from its stored properties gives the button its Alt key.
