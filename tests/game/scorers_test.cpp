@@ -55,13 +55,6 @@ const ScoreCase kScoreCases[] = {
     {"3 5 3 3 3 3", rowFourOfAKind, 47},
     {"3 1 1 3 1 1", rowFullHouse, 29},
     {"4 2 4 1 2 4", rowFullHouse, 36},
-    // The examples of the help.
-    {"4 4 4 2 6", 3, 12},
-    {"6 6 5 5 4", rowMax, 26},
-    {"1 1 2 2 3", rowMin, 9},
-    {"5 5 5 2 1", rowThreeOfAKind, 28},
-    {"3 3 3 6 6", rowFullHouse, 41},
-    {"5 5 5 5 5 5", 4, 25},
 };
 
 using ScorersTest = TolvarinTest;

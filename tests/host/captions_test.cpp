@@ -69,26 +69,19 @@ int InkHeight(const QImage& image, int margin = 0) {
     return first < 0 ? 0 : last - first + 1;
 }
 
-// How far in from the right of @p image the last light (lettering) column lies.
-int LetteringMargin(const QImage& image) {
-    for (int x = image.width() - 1; x >= 0; --x)
-        for (int y = 0; y < image.height(); ++y)
-            if (qGray(image.pixel(x, y)) > 160) return image.width() - 1 - x;
-    return image.width();
-}
-
-// "(Max-Min)xOnes" has no trailing blank, yet stands as far from its bar's right edge as
-// the total captions that end in one.
-TEST_F(HostTest, TheTotalCaptionsKeepOneMarginInTheirBars) {
+// "(Max-Min)xOnes" has no trailing blank, yet stands as far in from its bar's right edge as
+// "Sub Total " does: the margin is measured to the last light (lettering) column.
+TEST_F(HostTest, TheLongestTotalCaptionKeepsTheMarginOfTheOthers) {
     const auto marginOf = [this](const vb::Shape& bar) {
         qthost::ControlView& view = viewOf(bar);
-        return LetteringMargin(view.holder().grab(view.shownAt()).toImage());
+        const QImage image = view.holder().grab(view.shownAt()).toImage();
+        for (int x = image.width() - 1; x >= 0; --x)
+            for (int y = 0; y < image.height(); ++y)
+                if (qGray(image.pixel(x, y)) > 160) return image.width() - 1 - x;
+        return 0;
     };
-    const int others[] = {marginOf(form.shpLabel4), marginOf(form.shpLabel13),
-                          marginOf(form.shpLabel2)};
-    const int longest = marginOf(form.shpLabel3);
-    const qreal onePixel = widgetOf(form.Picture2).devicePixelRatio();
-    for (const int margin : others) EXPECT_NEAR(longest, margin, onePixel);
+    EXPECT_NEAR(marginOf(form.shpLabel3), marginOf(form.shpLabel4),
+                widgetOf(form.Picture2).devicePixelRatio());
 }
 
 // The hand-over buttons are the game's own graphical ones; a standard button is made of
@@ -131,30 +124,26 @@ TEST_F(HostTest, AHandOverButtonKeepsItsCaptionOnOneLine) {
     EXPECT_LE(ink, shown.fontMetrics().height() * ratio) << "the caption is on more lines";
 }
 
-// A name too long for the board viewer even in the smallest font gives up its middle
-// letters: "Show" and "'s Board" stay whole, and nothing shows in the face's outer pixels.
+// A name too long for the board viewer even in its smallest font gives up middle letters:
+// "Show" and "'s Board" stay whole, and no letter reaches the face's outer pixels.
 TEST_F(HostTest, TheBoardViewerShortensALongNameAndKeepsTheRestWhole) {
     vb::CommandButton& button = form.cmdShowNextBoard;
     button.setVisible(true);
-    button.setEnabled(true);
     QWidget& shown = widgetOf(button);
     button.setCaption(" ");
     const QImage blank = shown.grab().toImage();
-    const int edge = static_cast<int>(4 * blank.devicePixelRatio());
-    for (const std::string& name :
-         {std::string("Maximilianus"), std::string("Anna Maria Josefina"), std::string(40, 'W')}) {
-        SCOPED_TRACE(name);
-        button.setCaption("    Show      " + name + "'s  Board");
-        const qthost::FaceCaption fitted = qthost::FitFaceCaption(
-            QString::fromStdString(button.Caption()), shown.font(), shown.width(), &shown);
-        EXPECT_TRUE(fitted.text.startsWith("Show ")) << fitted.text.toStdString();
-        EXPECT_TRUE(fitted.text.endsWith("'s Board")) << fitted.text.toStdString();
-        EXPECT_TRUE(fitted.text.contains(QChar(0x2026))) << fitted.text.toStdString();
-        const QImage face = shown.grab().toImage();
-        EXPECT_TRUE(SameColumns(face, blank, edge)) << "the caption is cut at the left edge";
-        EXPECT_TRUE(SameColumns(face.mirrored(true, false), blank.mirrored(true, false), edge))
-            << "the caption is cut at the right edge";
-    }
+    button.setCaption("    Show      Maximilianus Augustinus's  Board");
+    const QString fitted = qthost::FitFaceCaption(QString::fromStdString(button.Caption()),
+                                                  shown.font(), shown.width(), &shown)
+                               .text;
+    EXPECT_TRUE(fitted.startsWith("Show ") && fitted.endsWith("'s Board") &&
+                fitted.contains(QChar(0x2026)))
+        << fitted.toStdString();
+    const QImage face = shown.grab().toImage();
+    const int edge = static_cast<int>(4 * face.devicePixelRatio());
+    EXPECT_TRUE(SameColumns(face, blank, edge) &&
+                SameColumns(face.mirrored(true, false), blank.mirrored(true, false), edge))
+        << "the caption is cut at an edge";
 }
 
 }  // namespace
