@@ -7,7 +7,11 @@ namespace dialogs {
 
 namespace {
 
+// The buttons' hcStyle: a thin raised edge, and the caption in the highlight colour while
+// the pointer is over the button.
 constexpr int32_t kThinBorder = 2;
+constexpr int32_t kHighlightCaption = 8;
+constexpr int32_t kHoverStyle = kThinBorder | kHighlightCaption;
 constexpr vb::OleColor kLinkBlue = 0xCC3300;  // RGB(0, 51, 204)
 constexpr vb::OleColor kText = vb::vbButtonText;
 const vb::Font kTitleFont{.Name = "Arial", .Size = 20, .Bold = true};
@@ -20,7 +24,7 @@ const vb::Font kNoticeFont{.Name = "Tahoma", .Size = 7};
 void DesignHoverButton(vb::UserControlHost& button, const char* caption, int32_t left, int32_t top,
                        int32_t width, int32_t height, const vb::Font& font) {
     const com::PropertyBag design{{"Caption", com::Variant(caption)},
-                                  {"Style", com::Variant(kThinBorder)},
+                                  {"Style", com::Variant(kHoverStyle)},
                                   {"HAlign", com::Variant(kHAlignCenter)},
                                   {"Font", com::Variant(font)}};
     button.Move(left, top, width, height);

@@ -23,7 +23,7 @@ inline const vb::Font kBoldFont{.Name = "Tahoma", .Size = 8.25f, .Bold = true};
 inline const vb::Font kButtonFont{.Name = "Verdana", .Size = 8, .Bold = true};
 
 // A HoverCommand with @p caption, its stored properties as the dialogs' design holds them
-// (centred caption, a thin border under the pointer, @p font); placed in twips.
+// (centred caption, a thin border, lit under the pointer, @p font); placed in twips.
 void DesignHoverButton(vb::UserControlHost& button, const char* caption, int32_t left, int32_t top,
                        int32_t width, int32_t height, const vb::Font& font = kBoldFont);
 

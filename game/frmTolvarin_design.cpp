@@ -21,8 +21,11 @@ constexpr vb::OleColor kRuleColour = 0x404040;
 
 const vb::Font kCellFont{.Name = "Arial", .Size = 9, .Bold = true};
 const vb::Font kRowFont{.Name = "Arial", .Size = 8, .Bold = true};
-// The longest total caption, "(Max-Min)xOnes", fits its bar a size smaller.
+// The longest total caption, "(Max-Min)xOnes", fits its bar a size smaller. The other
+// total captions end in a blank that keeps them off their bar's right edge; this one has
+// none, so its label stops that blank's width (of kRowFont) short of the edge instead.
 const vb::Font kLongCaptionFont{.Name = "Arial", .Size = 7.5f, .Bold = true};
+constexpr int32_t kLongCaptionMargin = 45;
 const vb::Font kHandOverFont{.Name = "Arial", .Size = 8, .Bold = true};
 
 // Rows 0 to 12: the upper section, Max and Min, the lower section.
@@ -138,8 +141,9 @@ void DesignTotalCaptions(F& f) {
         DesignLabel(label, vb::vbBlack, vb::vbWhite, vb::vbRightJustify);
         label.setBackStyle(0);
         label.setCaption(c.text);
-        label.setFont(c.label == &F::Label3 ? kLongCaptionFont : kRowFont);
-        label.Move(30, c.top, 1570, c.height);
+        const bool longest = c.label == &F::Label3;
+        label.setFont(longest ? kLongCaptionFont : kRowFont);
+        label.Move(30, c.top, longest ? 1570 - kLongCaptionMargin : 1570, c.height);
         vb::Shape& back = f.*c.back;
         back.setContainer(&f.Picture2);
         DesignShape(back, kTableBack, 1);

@@ -3,9 +3,9 @@
 // centred above the caption (its 2x twin on a screen of two device pixels to a pixel), in
 // a raised edge that sinks while the button is held down. A caption too wide for the
 // button wraps at its blanks onto more lines, centred. A graphical button whose picture is
-// its whole face shows its caption over the picture, on one line (runs of blanks as one,
-// the font made smaller as far as needed), and sinks by a pixel while held down. A button with the
-// keyboard focus is pressed by Space (on release) and by Enter.
+// its whole face shows its caption over the picture on one line, fitted to it
+// (face_caption.h), and sinks by a pixel while held down. A button with the keyboard focus
+// is pressed by Space (on release) and by Enter.
 
 #include <qdrawutil.h>
 
@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
+#include "host/qt/face_caption.h"
 #include "host/qt/failure.h"
 #include "host/qt/form_window.h"
 #include "host/qt/units.h"
@@ -29,8 +30,6 @@ namespace {
 constexpr int16_t kGraphical = 1;
 constexpr int kEdge = 1;
 constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextShowMnemonic;
-constexpr int kFacePadding = 4;
-constexpr int kSmallestCaptionPx = 8;
 
 class ButtonView : public View<QPushButton> {
 public:
@@ -111,16 +110,12 @@ private:
     void paintFace(QPainter& p, const vb::Picture& picture) {
         const int shift = isDown() ? 1 : 0;
         p.drawImage(QPoint(shift, shift), SharpImage(*picture.bitmap(), devicePixelRatioF()));
-        const QString caption = text().simplified();
-        QFont face = font();
-        const int room = width() - 2 * kFacePadding;
-        while (QFontMetrics(face).horizontalAdvance(caption) > room &&
-               face.pixelSize() > kSmallestCaptionPx)
-            face.setPixelSize(face.pixelSize() - 1);
-        p.setFont(face);
+        const FaceCaption caption = FitFaceCaption(text(), font(), width(), this);
+        p.setFont(caption.font);
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                  QPalette::ButtonText));
-        p.drawText(rect().translated(shift, shift), kCaptionFlags | Qt::TextSingleLine, caption);
+        p.drawText(rect().translated(shift, shift), kCaptionFlags | Qt::TextSingleLine,
+                   caption.text);
     }
 
     void press() {

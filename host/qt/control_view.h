@@ -80,7 +80,7 @@ protected:
     // The widget reacts first (a button shows itself pressed and released), then the game.
     void mousePressEvent(QMouseEvent* e) override {
         W::mousePressEvent(e);
-        MousePressed(*this, *e);
+        if (!doubleClicking_) MousePressed(*this, *e);
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         W::mouseReleaseEvent(e);
@@ -93,10 +93,17 @@ protected:
         W::mouseMoveEvent(e);
         MouseMoved(*this, *e);
     }
+    // Qt's own handling of a double click presses most widgets again through
+    // mousePressEvent; the game hears of that second press once, from MouseDoubleClicked.
     void mouseDoubleClickEvent(QMouseEvent* e) override {
+        doubleClicking_ = true;
         W::mouseDoubleClickEvent(e);
+        doubleClicking_ = false;
         MouseDoubleClicked(*this, *e);
     }
+
+private:
+    bool doubleClicking_ = false;
 };
 
 // The view of @p control, a child widget of @p parent that the parent owns; null for a

@@ -78,7 +78,9 @@ FormWindow::FormWindow(QtHost& host, vb::Form& form)
       handle_(form.hWnd()),
       client_(new ClientArea(*this)),
       menus_(std::make_unique<MenuBar>(*this, form, [this] { host_.eventDelivered(); })) {
-    setFocusPolicy(Qt::StrongFocus);
+    // The window takes the keys when no control of it can, but never the focus from a
+    // click: a click on its ground or on a disabled control leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
     menus_->bar().setVisible(!menus_->empty());
     formChanged(vb::Prop::Other);
     syncControls();

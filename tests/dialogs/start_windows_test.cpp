@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "dialogs/frmTheWinerIs.h"
 #include "dialogs/frmWelcome.h"
 #include "platform/forms/msgbox.h"
+#include "platform/gdi/bitmap.h"
 #include "platform/gdi/region.h"
 #include "platform/user32/window_pos.h"
 #include "platform/user32/window_region.h"
@@ -50,6 +52,23 @@ TEST_F(StartWindowsTest, TheWelcomeDialogIsCentredThenCutShortAndItsLinksOpen) {
                                                               "mailto:tolvarin@example.org"}));
     EXPECT_FALSE(w.Loaded());
     EXPECT_FALSE(Module1::PlayChosen);
+}
+
+// The dialogs' buttons show under the pointer which one a click would reach.
+TEST_F(StartWindowsTest, TheDialogButtonsLightUpUnderThePointer) {
+    frmWelcome& w = vb::Default<frmWelcome>();
+    host.onModal("frmWelcome", [&](vb::Form&) {
+        for (vb::UserControlHost* b :
+             {&w.cmdPlay, &w.cmdQuickStart, &w.cmdOptions, &w.cmdScores, &w.cmdExit}) {
+            b->hDC();
+            const auto pixels = b->Surface()->pixels();
+            const std::vector<uint32_t> resting(pixels.begin(), pixels.end());
+            b->RaiseMouseMove(0, 0, static_cast<float>(b->Width()) / 2, 100);
+            EXPECT_FALSE(std::ranges::equal(b->Surface()->pixels(), resting)) << b->Name();
+        }
+        host.click(w.cmdExit);
+    });
+    w.Show(vb::vbModal);
 }
 
 // Setting the box to show the start-up choice is not the player's doing: a choice of

@@ -131,6 +131,8 @@ struct LineCase {
 constexpr Step kOnes2{0, "1 3 1 6 4"}, kMax12{6, "4 1 2 4 1"}, kMin20{7, "4 4 4 4 4"};
 constexpr Step kOnes3{0, "1 1 1 4 6"}, kOnes0{0, "2 3 4 5 6"}, kMax25{6, "5 5 5 5 5"},
     kMin10{7, "2 2 2 2 2"};
+constexpr Step kMax28{6, "6 6 6 5 5"}, kMin8{7, "1 1 2 2 2"}, kMax27{6, "6 6 5 5 5"},
+    kMin7{7, "1 1 1 2 2"}, kOnes4{0, "1 1 1 1 5"};
 
 const LineCase kLineCases[] = {
     // Max 12 below Min 20: the line is negative, in every column's fill order.
@@ -142,6 +144,9 @@ const LineCase kLineCases[] = {
     {colOblg, {kMin10, kOnes3, kMax25}, "45", "3", "48"},
     // "Ones" 0 still writes the line.
     {colRand, {kMax25, kMin10, kOnes0}, "0", "0", "0"},
+    // The examples of the quick-start rules and of the help.
+    {colRand, {kMax28, kMin8, kOnes3}, "60", "3", "63"},
+    {colRand, {kMax27, kMin7, kOnes4}, "80", "4", "84"},
 };
 
 class MaxMinLineTest : public TolvarinTest, public testing::WithParamInterface<LineCase> {};

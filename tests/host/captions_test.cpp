@@ -1,11 +1,13 @@
 // Texts longer than their control: a status-bar panel cuts its text at its edge, a
-// command button wraps its caption onto more lines. A label with no text still draws.
+// command button wraps its caption onto more lines, the board viewer shortens a long name.
+// The total captions keep one margin in their bars; a label with no text still draws.
 
 #include <QImage>
 #include <QPushButton>
 #include <string>
 
 #include "host/host_fixture.h"
+#include "host/qt/face_caption.h"
 #include "host/qt/units.h"
 #include "platform/forms/bars.h"
 
@@ -67,6 +69,21 @@ int InkHeight(const QImage& image, int margin = 0) {
     return first < 0 ? 0 : last - first + 1;
 }
 
+// "(Max-Min)xOnes" has no trailing blank, yet stands as far in from its bar's right edge as
+// "Sub Total " does: the margin is measured to the last light (lettering) column.
+TEST_F(HostTest, TheLongestTotalCaptionKeepsTheMarginOfTheOthers) {
+    const auto marginOf = [this](const vb::Shape& bar) {
+        qthost::ControlView& view = viewOf(bar);
+        const QImage image = view.holder().grab(view.shownAt()).toImage();
+        for (int x = image.width() - 1; x >= 0; --x)
+            for (int y = 0; y < image.height(); ++y)
+                if (qGray(image.pixel(x, y)) > 160) return image.width() - 1 - x;
+        return 0;
+    };
+    EXPECT_NEAR(marginOf(form.shpLabel3), marginOf(form.shpLabel4),
+                widgetOf(form.Picture2).devicePixelRatio());
+}
+
 // The hand-over buttons are the game's own graphical ones; a standard button is made of
 // one here.
 TEST_F(HostTest, AButtonWrapsACaptionTooWideForIt) {
@@ -105,6 +122,28 @@ TEST_F(HostTest, AHandOverButtonKeepsItsCaptionOnOneLine) {
     const int ink = InkHeight(face, static_cast<int>(4 * ratio));
     EXPECT_GT(ink, 0);
     EXPECT_LE(ink, shown.fontMetrics().height() * ratio) << "the caption is on more lines";
+}
+
+// A name too long for the board viewer even in its smallest font gives up middle letters:
+// "Show" and "'s Board" stay whole, and no letter reaches the face's outer pixels.
+TEST_F(HostTest, TheBoardViewerShortensALongNameAndKeepsTheRestWhole) {
+    vb::CommandButton& button = form.cmdShowNextBoard;
+    button.setVisible(true);
+    QWidget& shown = widgetOf(button);
+    button.setCaption(" ");
+    const QImage blank = shown.grab().toImage();
+    button.setCaption("    Show      Maximilianus Augustinus's  Board");
+    const QString fitted = qthost::FitFaceCaption(QString::fromStdString(button.Caption()),
+                                                  shown.font(), shown.width(), &shown)
+                               .text;
+    EXPECT_TRUE(fitted.startsWith("Show ") && fitted.endsWith("'s Board") &&
+                fitted.contains(QChar(0x2026)))
+        << fitted.toStdString();
+    const QImage face = shown.grab().toImage();
+    const int edge = static_cast<int>(4 * face.devicePixelRatio());
+    EXPECT_TRUE(SameColumns(face, blank, edge) &&
+                SameColumns(face.mirrored(true, false), blank.mirrored(true, false), edge))
+        << "the caption is cut at an edge";
 }
 
 }  // namespace

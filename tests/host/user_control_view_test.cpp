@@ -1,6 +1,6 @@
 // A HoverCommand made by its ProgID on a shown form: the window shows its face, the face
-// lights up under the pointer, a click reaches the form, and a 2x screen gets the face's
-// sharp twin.
+// lights up under the pointer, a click reaches the form, a double click is two clicks, a
+// click on a disabled one leaves the focus alone, and a 2x screen gets the face's sharp twin.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <string>
@@ -31,17 +32,27 @@ namespace {
 namespace fs = std::filesystem;
 
 struct HoverForm : vb::Form {
-    HoverForm() : vb::Form("frmHover"), cmdGo(*this, "cmdGo", "Lumbrix1.HoverCommand") {}
+    HoverForm()
+        : vb::Form("frmHover"),
+          cmdGo(*this, "cmdGo", "Lumbrix1.HoverCommand"),
+          cmdOff(*this, "cmdOff", "Lumbrix1.HoverCommand") {}
     vb::UserControlHost cmdGo;
+    vb::UserControlHost cmdOff;
     com::HRESULT created = com::E_FAIL;
     std::vector<std::string> events;
 
 protected:
     void InitializeComponent() override {
+        setWidth(3000);
+        setHeight(2000);
         cmdGo.Move(150, 150, 80 * 15, 24 * 15);
         created = cmdGo.Create();
         cmdGo.PutProperty("Style", 3);  // a thin border that shows only under the pointer
         cmdGo.Click = [this] { events.push_back("Click"); };
+        cmdGo.MouseDown = [this](int16_t, int16_t, float, float) { events.push_back("MouseDown"); };
+        cmdOff.Move(150, 750, 80 * 15, 24 * 15);
+        cmdOff.Create();
+        cmdOff.PutProperty("Enabled", false);
     }
 };
 
@@ -67,11 +78,18 @@ protected:
         fs::remove_all(folder_);
     }
 
-    QWidget& face() {
+    QWidget& face(const vb::Control* button = nullptr) {
         qthost::FormWindow* window = host.windowOf(form);
-        qthost::ControlView* view = window ? window->viewOf(form.cmdGo) : nullptr;
+        qthost::ControlView* view =
+            window ? window->viewOf(button ? *button : form.cmdGo) : nullptr;
         if (!view) throw std::runtime_error("the HoverCommand has no view");
         return view->widget();
+    }
+    // The left button at the middle of @p button, as the window system gives it.
+    void input(QTest::MouseAction action, const vb::Control& button) {
+        QWidget& w = face(&button);
+        QTest::mouseEvent(action, w.window()->windowHandle(), Qt::LeftButton, {},
+                          w.mapTo(w.window(), w.rect().center()));
     }
     QImage shown() { return Opaque(face().grab().toImage()); }
     void send(QEvent::Type type, Qt::MouseButtons held) {
@@ -99,7 +117,7 @@ TEST_F(UserControlViewTest, TheFaceIsShownLightsUnderThePointerAndTakesClicks) {
     send(QEvent::MouseButtonPress, Qt::LeftButton);
     EXPECT_NE(shown(), lit);
     send(QEvent::MouseButtonRelease, Qt::NoButton);
-    EXPECT_EQ(form.events, std::vector<std::string>{"Click"});
+    EXPECT_EQ(form.events, (std::vector<std::string>{"MouseDown", "Click"}));
 }
 
 // At a device pixel ratio of 2 the window shows the surface's twin, pixel for pixel;
@@ -114,6 +132,23 @@ TEST_F(UserControlViewTest, TheScreenShowsTheSurfaceOrItsTwin) {
     ASSERT_EQ(surface->twin() != nullptr, sharp);
     const QImage expected = Opaque(qthost::ToQImage(sharp ? *surface->twin() : *surface));
     EXPECT_EQ(image, expected);
+}
+
+// A double click is two presses and two clicks of the button, each press one MouseDown.
+TEST_F(UserControlViewTest, ADoubleClickIsTwoClicksOfOnePressEach) {
+    ASSERT_EQ(form.created, com::S_OK);
+    input(QTest::MouseDClick, form.cmdGo);
+    EXPECT_EQ(form.events, (std::vector<std::string>{"MouseDown", "Click", "MouseDown", "Click"}));
+}
+
+// A click on a disabled button leaves the focus where it was.
+TEST_F(UserControlViewTest, AClickOnADisabledButtonLeavesTheFocus) {
+    QApplication::setActiveWindow(face().window());
+    face().setFocus();
+    ASSERT_TRUE(face().hasFocus());
+    input(QTest::MouseClick, form.cmdOff);
+    EXPECT_TRUE(face().hasFocus());
+    EXPECT_TRUE(form.events.empty());
 }
 
 // The caption the instance reads from its stored properties gives the button its Alt key.
