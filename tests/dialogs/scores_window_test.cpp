@@ -115,8 +115,8 @@ TEST_F(ScoresWindowTest, AProgramFolderWithABackslashInItsName) {
     folder.Write("odd\\dir/TLHelp23.hlp", std::string("{\\rtf1 Contents}"));
     folder.Write("odd\\dir/TLWAVS/score.WAV", std::string("RIFF"));
     const std::string table = topscores::FilePath(1);
-    EXPECT_EQ(topscores::EnterScore(table, {topscores::Field("Ann"), 250, {}}), 1);
-    EXPECT_EQ(topscores::EnterScore(table, {topscores::Field("Bob"), 200, {}}), 2);
+    EXPECT_EQ(topscores::EnterScore(table, {topscores::Field("Ann"), 250, {}}).rank, 1);
+    EXPECT_EQ(topscores::EnterScore(table, {topscores::Field("Bob"), 200, {}}).rank, 2);
     EXPECT_EQ(folder.Read("odd\\dir/scores/scores1.dat").size(), topscores::kFileLength);
     EXPECT_TRUE(vb::FileExists(Module1::WavePath("score")));
     form.mnuContents_Click();
