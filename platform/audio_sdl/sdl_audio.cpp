@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/audio_sdl/sdl_device.h"
+#include "platform/audio_sdl/sound_decoder.h"
 #include "platform/media/mci_words.h"
 #include "platform/media/silent_backend.h"
 #include "platform/types/clock.h"
@@ -50,7 +51,7 @@ private:
     struct Output {
         std::string file;
         Mix_Music* music = nullptr;  // the streamed song
-        Mix_Chunk* whole = nullptr;  // any other song, decoded
+        Mix_Chunk* whole = nullptr;  // any other song, decoded (sound_decoder.h)
         Mix_Chunk* rest = nullptr;   // the part of `whole` from where it last started
         int channel = -1;
         int64_t endsAt = 0;  // when it stops sounding, as things stand
@@ -58,7 +59,7 @@ private:
     };
 
     Output* output(const std::string& alias);
-    bool load(const std::string& alias, Output& out) const;
+    bool load(const std::string& alias, Output& out);
     void start(const std::string& alias, Output& out);
     static void halt(Output& out);
     static void release(Output& out);
@@ -87,7 +88,7 @@ std::optional<uint32_t> SdlAudioBackend::playEffect(const std::string& file) {
         effect_ = nullptr;
     }
     if (!length || !device_.open()) return length;
-    effect_ = Mix_LoadWAV(file.c_str());
+    effect_ = DecodeSound(file, *length);
     if (effect_) Mix_PlayChannel(kSdlEffectChannel, effect_, 0);
     effectEndsAt_ = Now() + *length;
     closeWhenQuiet();
@@ -109,7 +110,7 @@ bool SdlAudioBackend::openSong(const std::string& alias, const std::string& file
     return true;
 }
 
-bool SdlAudioBackend::load(const std::string& alias, Output& out) const {
+bool SdlAudioBackend::load(const std::string& alias, Output& out) {
     if (SameWord(alias, kStreamedAlias)) {
         out.music = Mix_LoadMUS(out.file.c_str());
         return out.music != nullptr;
@@ -122,7 +123,7 @@ bool SdlAudioBackend::load(const std::string& alias, Output& out) const {
             out.channel = channel;
         }
     }
-    out.whole = out.channel < 0 ? nullptr : Mix_LoadWAV(out.file.c_str());
+    out.whole = out.channel < 0 ? nullptr : DecodeSound(out.file, clock_.songLength(alias));
     return out.whole != nullptr;
 }
 

@@ -3,9 +3,11 @@
 /// The sound device of the real program: an AudioBackend on SDL2_mixer.
 ///
 /// The song "myMP3" streams as SDL_mixer's music; every other song (the "song" jingle) is
-/// decoded whole into a chunk and plays on a channel of its own; effects play as chunks on
-/// one channel, a new one cutting off the last. Positions, lengths and modes are those of
-/// the silent backend on the host's clock, so they read the same with or without a device.
+/// decoded into a chunk and plays on a channel of its own; effects play as chunks on one
+/// channel, a new one cutting off the last. A chunk holds at most the first three minutes of
+/// its file (sound_decoder.h): a longer sound falls silent there. Positions, lengths and
+/// modes are those of the silent backend on the host's clock, so they read the same with or
+/// without a device, and for a sound's whole length.
 ///
 /// The device opens with the first sound asked for and closes again once nothing has
 /// sounded for two seconds (a check the host runs later, see vb::Clock::runLater): a paused

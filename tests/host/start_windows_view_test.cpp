@@ -3,14 +3,21 @@
 // picture without a frame, above every window; the rules print into one PDF; the help
 // window opens at its contents and goes with the main window.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QRect>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -130,6 +137,40 @@ TEST_F(StartWindowsView, PrintingTheRulesMakesOnePdf) {
          at = bytes.find("/Type /Page\n", at + 1))
         ++pages;
     EXPECT_GE(pages, 2u) << "the rules fill more than one page";
+}
+
+// A print server that takes the connection and never answers keeps the window a moment
+// only: Print says there is no printer.
+TEST_F(StartWindowsView, PrintWithASilentPrintServerSaysAtOnceThereIsNoPrinter) {
+    const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof at;
+    ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&at), size), 0);
+    ASSERT_EQ(::listen(server, 8), 0);  // the system takes the connections; none is read
+    ASSERT_EQ(::getsockname(server, reinterpret_cast<sockaddr*>(&at), &size), 0);
+    ::setenv("CUPS_SERVER", ("127.0.0.1:" + std::to_string(ntohs(at.sin_port))).c_str(), 1);
+    QString said;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            said = box->text();
+            box->accept();
+        }
+    });
+    answer.start(10);
+    Module1::OpenedFromMain = true;
+    frmQuickStart& q = vb::Default<frmQuickStart>();
+    shown(q);
+    const auto start = std::chrono::steady_clock::now();
+    Click(q.cmdPrint);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(said.toStdString(),
+              "The rules could not be printed. There is no printer to print on.");
+    q.Unload();
+    ::unsetenv("CUPS_SERVER");
+    ::close(server);
 }
 
 TEST_F(StartWindowsView, TheHelpWindowOpensAtItsContentsAndGoesWithTheMainWindow) {

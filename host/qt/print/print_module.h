@@ -9,7 +9,8 @@ class QTextDocument;
 namespace qthost {
 
 // Prints @p document under the job name @p title on the default printer, or into the PDF
-// file @p pdf when that is not empty; returns "" when printed, else why not.
+// file @p pdf when that is not empty; returns "" when printed, else why not. A print system
+// that does not name its default printer within two seconds has none.
 using PrintDocumentEntry = const char* (*)(QTextDocument* document, const QString* title,
                                            const QString* pdf);
 inline constexpr char kPrintDocumentEntry[] = "TolvarinPrintDocument";

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/audio_sdl/sdl_device.h"
+#include "platform/audio_sdl/sound_decoder.h"
 #include "platform/audio_sdl/sound_library.h"
 #include "platform/files/temp_folder.h"
 #include "platform/headless/headless_host.h"
@@ -214,6 +215,45 @@ TEST_F(SdlAudio, TheJinglePlaysAsAChunkBesideTheSong) {
     EXPECT_EQ(Mci("close song"), "");
     EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_EQ(Mci("close myMP3"), "");
+}
+
+// A sound is held decoded as far as it plays, and never for more than three minutes however
+// few bytes it takes (silent 8 kbit/s frames claim 180 times their room): a longer one falls
+// silent there while its clock runs on to its end.
+TEST_F(SdlAudio, ASoundIsHeldForItsLengthButNoLongerThanThreeMinutes) {
+    const Uint32 heldBytes = media::kLongestDecodedMs / 1000 * kRate * 4;
+    struct Case {
+        const char* file;
+        std::vector<uint8_t> bytes;
+        std::string length;
+        Uint32 held;
+    };
+    int frames = 0;
+    const Case cases[] = {
+        {"BGMusic/Intro.mp3", EncodeSong(frames), songMs_,
+         static_cast<Uint32>(std::stoi(songMs_) * kRate / 1000 * 4)},
+        {"TLWAVS/GameOver1.mp3", media_test::MakeMp3(media_test::kMpeg25L3At8kMono, 5000), "360000",
+         heldBytes},
+        {"TLWAVS/GameOver2.wav", media_test::MakeWave({8000, 1, 8}, 8000 * 200), "200000",
+         heldBytes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string file = folder_.Write(c.file, c.bytes).string();
+        EXPECT_EQ(Mci("open \"" + file + "\" alias song"), "1");
+        EXPECT_EQ(Mci("status song length"), c.length);
+        EXPECT_EQ(Mci("play song"), "");
+        ASSERT_GT(SongChannel(), 0);
+        EXPECT_EQ(Mix_GetChunk(SongChannel())->alen, c.held);
+        host_.advance(190000);
+        EXPECT_EQ(Mci("status song mode"), c.held == heldBytes ? "playing" : "stopped");
+        EXPECT_EQ(Mci("close song"), "");
+    }
+    const std::string effect =
+        folder_.Write("TLWAVS/applause.WAV", media_test::MakeWave({8000, 1, 8}, 8000 * 200))
+            .string();
+    EXPECT_EQ(win::PlaySoundA(effect.c_str(), 0, win::SND_FILENAME | win::SND_ASYNC), 1);
+    EXPECT_EQ(Mix_GetChunk(media::kSdlEffectChannel)->alen, heldBytes);
 }
 
 // Without its library the program plays silently, and says so once.

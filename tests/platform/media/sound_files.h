@@ -79,6 +79,8 @@ constexpr FrameKind kMpeg2L3At22k{{0xFF, 0xF3, 0x80, 0x00}, 208};
 constexpr FrameKind kMpeg1L2At48kMono{{0xFF, 0xFD, 0xA4, 0xC0}, 576};
 // MPEG-1 layer I, 384 kbit/s, 44100 Hz: 384 samples, 416 bytes.
 constexpr FrameKind kMpeg1L1At44k{{0xFF, 0xFF, 0xC0, 0x00}, 416};
+// MPEG-2.5 layer III, 8 kbit/s, 8000 Hz, mono: 576 samples, 72 ms, 72 bytes.
+constexpr FrameKind kMpeg25L3At8kMono{{0xFF, 0xE3, 0x18, 0xC0}, 72};
 
 inline void PutFrames(std::vector<uint8_t>& out, const FrameKind& kind, int count) {
     for (int i = 0; i < count; ++i) {
