@@ -34,9 +34,14 @@ using win::kCaptionPx;
 using win::kFixedFramePx;
 using win::kMenuBarPx;
 
-constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
-                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+// What the window manager is asked to draw around a window. A window without a border has
+// no caption either. No window is sizable, so none offers maximising; the one that can be
+// minimised is a window of its own, every other is a fixed dialog.
+Qt::WindowFlags FrameFlags(const vb::Form& f) {
+    if (f.BorderStyle() == 0) return Qt::Window | Qt::FramelessWindowHint;
+    if (!f.MinButton()) return Qt::Dialog | kFixedFrame;
+    return Qt::Window | kFixedFrame | Qt::WindowMinimizeButtonHint;
+}
 
 // The window under the menu bar. Where no control is, a move still reaches a control
 // that holds the capture.
@@ -72,7 +77,7 @@ private:
 }  // namespace
 
 FormWindow::FormWindow(QtHost& host, vb::Form& form)
-    : QWidget(nullptr, kWindowFlags),
+    : QWidget(nullptr, FrameFlags(form)),
       host_(host),
       form_(&form),
       handle_(form.hWnd()),
@@ -363,13 +368,12 @@ void FormWindow::showBeforeMenuBar(bool minimized) {
     if (form()) applyGeometry();
 }
 
-// A window without a border has no caption either; a topmost one stays above every other
-// window. A window shown over another is a dialog, the only kind whose owner the window
-// manager is told of, so that a click on the owner never hides it. Changing the flags
-// hides a shown window, so they change only when they differ.
+// A topmost window stays above every other window. A window shown over another is a
+// dialog, the only kind whose owner the window manager is told of, so that a click on the
+// owner never hides it. Changing the flags hides a shown window, so they change only when
+// they differ.
 void FormWindow::applyWindowKind(const vb::Form& f, bool owned) {
-    Qt::WindowFlags flags =
-        f.BorderStyle() == 0 ? Qt::Window | Qt::FramelessWindowHint : kWindowFlags;
+    Qt::WindowFlags flags = FrameFlags(f);
     if (owned) flags |= Qt::Dialog;
     if (win::IsTopmost(f.hWnd())) flags |= Qt::WindowStaysOnTopHint;
     if (windowFlags() != flags) setWindowFlags(flags);
