@@ -83,7 +83,9 @@ FormWindow::FormWindow(QtHost& host, vb::Form& form)
       handle_(form.hWnd()),
       client_(new ClientArea(*this)),
       menus_(std::make_unique<MenuBar>(*this, form, [this] { host_.eventDelivered(); })) {
-    setFocusPolicy(Qt::StrongFocus);
+    // The Tab key stops only at controls: the window shows no focus. Where no control takes
+    // the keys, the window is given them all the same (focusFirst).
+    setFocusPolicy(Qt::NoFocus);
     menus_->bar().setVisible(!menus_->empty());
     formChanged(vb::Prop::Other);
     syncControls();
