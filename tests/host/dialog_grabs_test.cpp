@@ -52,15 +52,22 @@ TEST_F(DialogGrabs, EachDialogIsShownAndGrabbed) {
     Grab(vb::Default<frmScores2>(), "frmScores2-result");
 }
 
-// Tab walks the options row by row as they are read and back to the first, never stopping on
-// the window (one player: the second name is disabled). The rules open on OK, so that Enter
-// closes them rather than printing.
+// "Min" and "Max" show their frame's face beside them and at their bottom corner, where no
+// letter reaches. Tab walks the options row by row as they are read and back to the first,
+// never stopping on the window (one player: the second name is disabled). The rules open on
+// OK, so that Enter closes them rather than printing.
 TEST_F(DialogGrabs, TheDialogsAsShownAndByKeyboard) {
     Module1::OpenedFromMain = true;
     frmOptions& options = vb::Default<frmOptions>();
     std::string walked;
     QTimer::singleShot(0, [&] {
         qthost::FormWindow& shown = *host.windowOf(options);
+        for (const vb::Label* label : {&options.Label1, &options.Label2}) {
+            qthost::ControlView& view = *shown.viewOf(*label);
+            const QImage face = view.holder().grab(view.shownAt().adjusted(-2, 0, 0, 0)).toImage();
+            const auto ratio = static_cast<int>(face.devicePixelRatio());
+            EXPECT_EQ(face.pixel(0, 0), face.pixel(face.width() - ratio, face.height() - ratio));
+        }
         for (int stop = 0; stop < 18; ++stop) {
             QWidget* focus = shown.focusWidget();
             std::string name = "window";  // the innermost control holding the focus
