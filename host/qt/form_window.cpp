@@ -109,8 +109,10 @@ void FormWindow::formChanged(vb::Prop) {
     client_->setPalette(p);
     client_->setAutoFillBackground(true);
     // A hidden window takes its place and size when it shows: its design and Form_Load set
-    // them one at a time, and each would measure the menu bar again.
-    if (!isVisible()) return;
+    // them one at a time, and each would measure the menu bar again. A place or state the
+    // window itself gave the form is where the window is: sent back, Left and then Top,
+    // it would move the window through a place of the one and the old other.
+    if (!isVisible() || applying_) return;
     applyGeometry();
     applyState();
 }
@@ -436,9 +438,14 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
     host_.eventDelivered();
 }
 
+// Only a window on the screen is moved by the user. While the window manager frames and
+// places a window being mapped, the window system may report passing places (the corner
+// of a frame not yet moved into place): taken for the user's, such a place went into Left
+// and Top, and a dialog centred on the window opened at the screen's edge.
 void FormWindow::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
-    if (!applying_ && isVisible()) takeUsersPlace();
+    const QWindow* shown = windowHandle();
+    if (!applying_ && isVisible() && shown && shown->isExposed()) takeUsersPlace();
 }
 
 // The user moved the window: its Left and Top follow, to the pixel.
