@@ -19,16 +19,17 @@ class frmOptions : public vb::Form {
 public:
     frmOptions() : vb::Form("frmOptions") {}
 
+    // In the order the Tab key walks them: the rows as they are read, left to right.
     vb::TabControl SSTab1{*this, "SSTab1"};  // the one tab, holding everything below
     vb::Frame Frame1{*this, "Frame1"};
     vb::OptionButton opt5Dice{*this, "opt5Dice"};
     vb::OptionButton opt6Dice{*this, "opt6Dice"};
-    vb::Frame Frame2{*this, "Frame2"};
-    vb::OptionButton optYahtzee{*this, "optYahtzee"};
-    vb::OptionButton optYamb{*this, "optYamb"};
     vb::Frame Frame3{*this, "Frame3"};
     vb::OptionButton opt1Player{*this, "opt1Player"};
     vb::OptionButton opt2Players{*this, "opt2Players"};
+    vb::Frame Frame2{*this, "Frame2"};
+    vb::OptionButton optYahtzee{*this, "optYahtzee"};
+    vb::OptionButton optYamb{*this, "optYamb"};
     vb::Frame Frame6{*this, "Frame6"};
     vb::TextBox txtName1{*this, "txtName1"};
     vb::TextBox txtName2{*this, "txtName2"};

@@ -14,8 +14,10 @@ public:
     frmQuickStart() : vb::Form("frmQuickStart") {}
 
     vb::RichTextBox RichTextBox1{*this, "RichTextBox1"};
-    vb::UserControlHost cmdPrint{*this, "cmdPrint", dialogs::kHoverProgID};
+    // OK comes first in the tab order: the window opens on it, so that Enter closes the
+    // rules rather than printing them.
     vb::UserControlHost cmdOK{*this, "cmdOK", dialogs::kHoverProgID};
+    vb::UserControlHost cmdPrint{*this, "cmdPrint", dialogs::kHoverProgID};
 
     // The program's resource that holds the rules ("CUSTOM").
     static constexpr int32_t kRulesResource = 101;

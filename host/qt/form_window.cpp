@@ -34,9 +34,14 @@ using win::kCaptionPx;
 using win::kFixedFramePx;
 using win::kMenuBarPx;
 
-constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
-                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+// What the window manager is asked to draw around a window. A window without a border has
+// no caption either. No window is sizable, so none offers maximising; the one that can be
+// minimised is a window of its own, every other is a fixed dialog.
+Qt::WindowFlags FrameFlags(const vb::Form& f) {
+    if (f.BorderStyle() == 0) return Qt::Window | Qt::FramelessWindowHint;
+    if (!f.MinButton()) return Qt::Dialog | kFixedFrame;
+    return Qt::Window | kFixedFrame | Qt::WindowMinimizeButtonHint;
+}
 
 // The window under the menu bar. Where no control is, a move still reaches a control
 // that holds the capture.
@@ -72,15 +77,16 @@ private:
 }  // namespace
 
 FormWindow::FormWindow(QtHost& host, vb::Form& form)
-    : QWidget(nullptr, kWindowFlags),
+    : QWidget(nullptr, FrameFlags(form)),
       host_(host),
       form_(&form),
       handle_(form.hWnd()),
       client_(new ClientArea(*this)),
       menus_(std::make_unique<MenuBar>(*this, form, [this] { host_.eventDelivered(); })) {
-    // The window takes the keys when no control of it can, but never the focus from a
-    // click: a click on its ground or on a disabled control leaves the focus where it is.
-    setFocusPolicy(Qt::TabFocus);
+    // The Tab key stops only at controls, and a click on the window's ground or on a disabled
+    // control leaves the focus where it is: the window takes no focus. Where no control takes
+    // the keys, the window is given them all the same (focusFirst).
+    setFocusPolicy(Qt::NoFocus);
     menus_->bar().setVisible(!menus_->empty());
     formChanged(vb::Prop::Other);
     syncControls();
@@ -104,8 +110,10 @@ void FormWindow::formChanged(vb::Prop) {
     client_->setPalette(p);
     client_->setAutoFillBackground(true);
     // A hidden window takes its place and size when it shows: its design and Form_Load set
-    // them one at a time, and each would measure the menu bar again.
-    if (!isVisible()) return;
+    // them one at a time, and each would measure the menu bar again. A place or state the
+    // window itself gave the form is where the window is: sent back, Left and then Top,
+    // it would move the window through a place of the one and the old other.
+    if (!isVisible() || applying_) return;
     applyGeometry();
     applyState();
 }
@@ -365,13 +373,12 @@ void FormWindow::showBeforeMenuBar(bool minimized) {
     if (form()) applyGeometry();
 }
 
-// A window without a border has no caption either; a topmost one stays above every other
-// window. A window shown over another is a dialog, the only kind whose owner the window
-// manager is told of, so that a click on the owner never hides it. Changing the flags
-// hides a shown window, so they change only when they differ.
+// A topmost window stays above every other window. A window shown over another is a
+// dialog, the only kind whose owner the window manager is told of, so that a click on the
+// owner never hides it. Changing the flags hides a shown window, so they change only when
+// they differ.
 void FormWindow::applyWindowKind(const vb::Form& f, bool owned) {
-    Qt::WindowFlags flags =
-        f.BorderStyle() == 0 ? Qt::Window | Qt::FramelessWindowHint : kWindowFlags;
+    Qt::WindowFlags flags = FrameFlags(f);
     if (owned) flags |= Qt::Dialog;
     if (win::IsTopmost(f.hWnd())) flags |= Qt::WindowStaysOnTopHint;
     if (windowFlags() != flags) setWindowFlags(flags);
@@ -432,9 +439,14 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
     host_.eventDelivered();
 }
 
+// Only a window on the screen is moved by the user. While the window manager frames and
+// places a window being mapped, the window system may report passing places (the corner
+// of a frame not yet moved into place): taken for the user's, such a place went into Left
+// and Top, and a dialog centred on the window opened at the screen's edge.
 void FormWindow::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
-    if (!applying_ && isVisible()) takeUsersPlace();
+    const QWindow* shown = windowHandle();
+    if (!applying_ && isVisible() && shown && shown->isExposed()) takeUsersPlace();
 }
 
 // The user moved the window: its Left and Top follow, to the pixel.

@@ -20,6 +20,11 @@ class ControlView;
 class MenuBar;
 class QtHost;
 
+// The frame of a window of fixed size, as the window manager is asked to draw it: a title
+// and a close box; a fixed dialog has no more.
+inline constexpr Qt::WindowFlags kFixedFrame = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 class FormWindow : public QWidget {
 public:
     FormWindow(QtHost& host, vb::Form& form);

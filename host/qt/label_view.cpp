@@ -46,7 +46,8 @@ protected:
 
     void paint(QPainter& p, QSize size) override {
         const QRect r(QPoint(0, 0), size);
-        if (label_.BackStyle() != 0) p.fillRect(r, ToQColor(label_.BackColor()));
+        if (label_.BackStyle() != 0 && !onContainersFace())
+            p.fillRect(r, ToQColor(label_.BackColor()));
         const int inset = bordered() ? 1 : 0;
         // An empty caption lays out nothing, though Qt would load its font to do so.
         if (!text_.isEmpty()) paintText(p, r.adjusted(inset, inset, -inset, -inset));
@@ -74,6 +75,16 @@ private:
     }
 
     bool bordered() const { return label_.BorderStyle() == vb::vbFixedSingle; }
+
+    // A frame or a tab control shows the style's own face, where the original platform
+    // painted the button face: a label on it whose back is the button face shows that same
+    // face, not a patch of another grey.
+    bool onContainersFace() const {
+        const vb::Control* container = label_.Container();
+        return label_.BackColor() == vb::vbButtonFace &&
+               (dynamic_cast<const vb::Frame*>(container) ||
+                dynamic_cast<const vb::TabControl*>(container));
+    }
 
     vb::Label& label_;
     QString text_;

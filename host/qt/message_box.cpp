@@ -1,12 +1,19 @@
 // Message boxes: the buttons and icon the style names, answered 1 OK, 2 Cancel, 3 Abort,
 // 4 Retry, 5 Ignore, 6 Yes, 7 No. The box is application-modal; timers tick on meanwhile.
+// It is a fixed dialog with a close box alone, wide enough for the window manager to write
+// its whole title.
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <iterator>
 #include <vector>
 
+#include "host/qt/form_window.h"
 #include "host/qt/qt_host.h"
 #include "host/qt/units.h"
 #include "platform/forms/msgbox.h"
@@ -58,6 +65,31 @@ const std::vector<Answer>& ButtonsOf(int16_t style) {
     return set < std::size(kButtonSets) ? kButtonSets[set] : kButtonSets[0];
 }
 
+// The title bar holds the title in the desktop's bold title font, and beside it squares as
+// high as the bar: the window's icon, the close box, the minimise and maximise boxes that
+// some window managers draw on every window, and one for the space around the title.
+constexpr int kTitleBarSquares = 5;
+constexpr int kTitleBarPadding = 8;  // the bar's height beyond the title's
+
+int TitleBarWidth(const QString& title) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int square = metrics.height() + kTitleBarPadding;
+    return metrics.horizontalAdvance(title) + kTitleBarSquares * square;
+}
+
+// The box sizes itself when it shows, to its text and buttons: an empty row across its
+// grid as wide as the title bar needs makes it that wide at least.
+void MakeRoomForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const QMargins margins = grid->contentsMargins();
+    const int room = TitleBarWidth(box.windowTitle()) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 int16_t QtHost::messageBox(const std::string& prompt, int16_t buttons, const std::string& title) {
@@ -65,10 +97,12 @@ int16_t QtHost::messageBox(const std::string& prompt, int16_t buttons, const std
     if (failed_) return answers.back().answer;  // the program is ending: no one to ask
     QMessageBox box(IconOf(buttons), ToQString(title), ToQString(prompt), QMessageBox::NoButton,
                     QApplication::activeWindow());
+    box.setWindowFlags(Qt::Dialog | kFixedFrame);
     box.setWindowModality(Qt::ApplicationModal);
     for (const Answer& a : answers) box.addButton(a.button);
     const auto chosen = static_cast<size_t>((buttons >> kDefaultButtonShift) & 3);
     box.setDefaultButton(answers[chosen < answers.size() ? chosen : 0].button);
+    MakeRoomForTitle(box);
     box.exec();
     eventDelivered();
     // Closing the box without a button counts as its Cancel, or as its only button.

@@ -46,6 +46,10 @@ public:
     /// 0 none: no caption and no frame, Width and Height are the inner area; 1 fixed single
     /// (the default): a caption and a fixed frame. Design-time only.
     int16_t BorderStyle() const { return borderStyle_; }
+    /// Whether the window's frame offers minimising (false by default: a fixed window is a
+    /// dialog, whose frame offers only closing). No window offers maximising: none is
+    /// sizable. Design-time only.
+    bool MinButton() const { return minButton_; }
     /// The colour of the window's client area.
     OleColor BackColor() const { return backColor_; }
     void setBackColor(OleColor v);
@@ -105,6 +109,7 @@ protected:
     /// Sets the size and place without telling the host (design time).
     void designGeometry(int32_t left, int32_t top, int32_t width, int32_t height);
     void designBorderStyle(int16_t v) { borderStyle_ = v; }
+    void designMinButton(bool v) { minButton_ = v; }
 
 private:
     void changed(Prop what);
@@ -118,6 +123,7 @@ private:
     int16_t windowState_ = vbNormal;
     int16_t borderStyle_ = 1;
     OleColor backColor_ = vbButtonFace;
+    bool minButton_ = false;
     bool keyPreview_ = false;
     bool enabled_ = true;
     bool visible_ = false;

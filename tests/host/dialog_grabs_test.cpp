@@ -1,6 +1,7 @@
 // The options dialog and the top-scores window (plain and with a result line), each shown
 // modal over the main window and grabbed to a PNG in the build tree (grabs/, beside the
-// test's working folder) for a person to look at, at the run's scale.
+// test's working folder) for a person to look at, at the run's scale; what the dialogs show
+// and how the keyboard walks them.
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "dialogs/frmOptions.h"
+#include "dialogs/frmQuickStart.h"
 #include "dialogs/frmScores2.h"
 #include "host/host_fixture.h"
 #include "platform/com/loader.h"
@@ -48,6 +50,47 @@ TEST_F(DialogGrabs, EachDialogIsShownAndGrabbed) {
     Module1::LastGameScore = 412;
     Module1::NewScoreRank = 2;
     Grab(vb::Default<frmScores2>(), "frmScores2-result");
+}
+
+// "Min" and "Max" show their frame's face beside them and at their bottom corner, where no
+// letter reaches. Tab walks the options row by row as they are read and back to the first,
+// never stopping on the window (one player: the second name is disabled). The rules open on
+// OK, so that Enter closes them rather than printing.
+TEST_F(DialogGrabs, TheDialogsAsShownAndByKeyboard) {
+    Module1::OpenedFromMain = true;
+    frmOptions& options = vb::Default<frmOptions>();
+    std::string walked;
+    QTimer::singleShot(0, [&] {
+        qthost::FormWindow& shown = *host.windowOf(options);
+        for (const vb::Label* label : {&options.Label1, &options.Label2}) {
+            qthost::ControlView& view = *shown.viewOf(*label);
+            const QImage face = view.holder().grab(view.shownAt().adjusted(-2, 0, 0, 0)).toImage();
+            const auto ratio = static_cast<int>(face.devicePixelRatio());
+            EXPECT_EQ(face.pixel(0, 0), face.pixel(face.width() - ratio, face.height() - ratio));
+        }
+        for (int stop = 0; stop < 18; ++stop) {
+            QWidget* focus = shown.focusWidget();
+            std::string name = "window";  // the innermost control holding the focus
+            for (vb::Control* c : options.Controls())
+                if (auto* v = shown.viewOf(*c);
+                    v && !v->windowless() && v->widget().isAncestorOf(focus))
+                    name = c->Name();
+            walked += name + " ";
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t");
+            QApplication::sendEvent(focus, &tab);
+        }
+        options.Unload();
+    });
+    options.Show(vb::vbModal, &form);
+    EXPECT_EQ(walked,
+              "SSTab1 opt5Dice opt6Dice opt1Player opt2Players optYahtzee optYamb txtName1 "
+              "chkShowStatusBar chkQuitGame chkConfirmExit optShowNone optShowSplash "
+              "optShowDialog sldVolume HoverCommand1 HoverCommand2 SSTab1 ");
+    frmQuickStart& rules = vb::Default<frmQuickStart>();
+    rules.Show(vb::vbModeless, &form);
+    QWidget& ok = host.windowOf(rules)->viewOf(rules.cmdOK)->widget();
+    EXPECT_EQ(host.windowOf(rules)->focusWidget(), &ok);
+    rules.Unload();
 }
 
 // The four tabs of the top-scores window fit its width side by side, none cut or scrolled.

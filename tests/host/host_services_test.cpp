@@ -2,6 +2,7 @@
 // close box and typed characters.
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +14,8 @@
 #include "shell/Module1.h"
 
 namespace {
+
+constexpr auto kSizing = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
 
 // A window with a timer that counts its ticks and, when told to, hides the window at a
 // given tick.
@@ -71,6 +74,8 @@ struct Answering {
     QMessageBox::StandardButton button;
     QString text, title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::WindowFlags frame;
+    int width = 0;
     void arm() {
         QTimer::singleShot(0, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -78,33 +83,46 @@ struct Answering {
             text = box->text();
             title = box->windowTitle();
             icon = box->icon();
+            frame = box->windowFlags();
+            width = box->width();
             box->button(button)->click();
         });
     }
 };
 
+// A box is a fixed dialog, as wide as its title and the icon and three boxes a title bar may
+// hold beside it need.
 TEST_F(HostServices, AMessageBoxAnswersWithTheButtonClicked) {
     struct Case {
         int16_t style;
         QMessageBox::StandardButton click;
         int16_t answer;
         QMessageBox::Icon icon;
+        const char* title;
     };
     const Case cases[] = {
-        {vb::vbOKOnly + vb::vbCritical, QMessageBox::Ok, vb::vbOK, QMessageBox::Critical},
-        {vb::vbOKCancel + vb::vbQuestion, QMessageBox::Cancel, vb::vbCancel, QMessageBox::Question},
+        {vb::vbOKOnly + vb::vbCritical, QMessageBox::Ok, vb::vbOK, QMessageBox::Critical,
+         "Tolvarin Running"},
+        {vb::vbOKCancel + vb::vbQuestion, QMessageBox::Cancel, vb::vbCancel, QMessageBox::Question,
+         "Confirm"},
         {vb::vbYesNoCancel + vb::vbInformation, QMessageBox::Yes, vb::vbYes,
-         QMessageBox::Information},
-        {vb::vbYesNo + vb::vbExclamation, QMessageBox::No, vb::vbNo, QMessageBox::Warning},
+         QMessageBox::Information, "Tolvarin"},
+        {vb::vbYesNo + vb::vbExclamation, QMessageBox::No, vb::vbNo, QMessageBox::Warning,
+         "Delete Scores?"},
     };
+    QFont bold = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
         Answering answering{c.click};
         answering.arm();
-        EXPECT_EQ(vb::MsgBox("Exit Tolvarin?", c.style, "Confirm"), c.answer);
+        EXPECT_EQ(vb::MsgBox("Exit Tolvarin?", c.style, c.title), c.answer);
         EXPECT_EQ(answering.text, "Exit Tolvarin?");
-        EXPECT_EQ(answering.title, "Confirm");
+        EXPECT_EQ(answering.title, c.title);
         EXPECT_EQ(answering.icon, c.icon);
+        EXPECT_EQ(answering.frame & (Qt::Dialog | kSizing), Qt::Dialog);
+        EXPECT_GE(answering.width, metrics.horizontalAdvance(c.title) + 4 * metrics.height());
     }
 }
 
@@ -123,8 +141,11 @@ TEST_F(HostTest, TheCloseBoxAsksAndCancelKeepsTheWindowOpen) {
     EXPECT_FALSE(window().isVisible());
 }
 
-// Space minimises the main window; the user restoring it is the model's change too.
+// Space minimises the main window; the user restoring it is the model's change too. Its
+// frame can minimise it as well, and maximise it not.
 TEST_F(HostTest, TypedCharactersReachTheFormAndTheUsersStateChangesTheModel) {
+    EXPECT_EQ(window().windowFlags() & (Qt::Dialog | kSizing),
+              Qt::Window | Qt::WindowMinimizeButtonHint);
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
     QApplication::sendEvent(&window(), &space);
     EXPECT_EQ(form.WindowState(), vb::vbMinimized);

@@ -94,11 +94,13 @@ TEST_F(HostModalWindow, SpacePressesTheFocusedButtonOnItsRelease) {
 }
 
 // A window shown over another stays above it, modeless or modal: the window manager is
-// told whose dialog it is.
+// told whose dialog it is, a fixed one that cannot be minimised or maximised.
 TEST_F(HostModalWindow, AWindowShownOverAnotherIsItsDialog) {
     const auto owned = [&](QWidget& shown) {
         return shown.windowHandle()->type() == Qt::Dialog &&
-               shown.windowHandle()->transientParent() == window().windowHandle();
+               shown.windowHandle()->transientParent() == window().windowHandle() &&
+               !(shown.windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     };
     choice.Show(vb::vbModeless, &form);
     EXPECT_TRUE(owned(*host.windowOf(choice)));
