@@ -119,6 +119,10 @@ TEST(ClassCursor, LoadSetRestoreAndDestroy) {
     EXPECT_EQ(DestroyCursor(cursor), 0);
     EXPECT_FALSE(CursorPicture(cursor));
     EXPECT_EQ(DestroyCursor(kArrowCursor), 0);
+
+    // A file far longer than any cursor (sparse: it takes no disk) is not one: not loaded.
+    fs::resize_file(folder / "base.cur", uintmax_t{64} << 20);
+    EXPECT_EQ(LoadCursorFromFileA((folder.string() + "\\base.cur").c_str()), 0);
     fs::remove_all(folder);
 }
 
