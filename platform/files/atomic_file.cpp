@@ -203,7 +203,9 @@ int OpenRegular(const std::string& path, int& descriptor, off_t& size) {
     return error;
 }
 
-std::vector<uint8_t> ReadStart(std::string_view path, size_t limit) {
+// Reads @p path to its end or to @p limit bytes; when @p whole, a file longer than @p limit
+// cannot be read (75), and is not read at all if it is known to be so from the start.
+std::vector<uint8_t> ReadStart(std::string_view path, size_t limit, bool whole) {
     const std::string readable = ReadablePath(path);
     int descriptor = -1;
     off_t size = 0;
@@ -211,20 +213,29 @@ std::vector<uint8_t> ReadStart(std::string_view path, size_t limit) {
         if (error == EISDIR) Raise(errPathFileAccess);
         RaiseFileError(error, readable);
     }
-    std::vector<uint8_t> bytes(std::min(limit, static_cast<size_t>(size)));
+    if (whole && static_cast<uint64_t>(size) > limit) {
+        ::close(descriptor);
+        Raise(errPathFileAccess);
+    }
+    // One byte more than allowed tells a file that grew past the limit while it was read.
+    const size_t most = whole && limit < SIZE_MAX ? limit + 1 : limit;
+    std::vector<uint8_t> bytes(std::min(most, static_cast<size_t>(size)));
     int error = ReadHook() ? ReadHook()() : 0;
-    if (error == 0) error = ReadAll(descriptor, bytes, limit);
+    if (error == 0) error = ReadAll(descriptor, bytes, most);
     ::close(descriptor);
     if (error != 0) RaiseFileError(error, readable);
+    if (bytes.size() > limit) Raise(errPathFileAccess);
     return bytes;
 }
 
 }  // namespace
 
-std::vector<uint8_t> ReadWholeFile(std::string_view path) { return ReadStart(path, SIZE_MAX); }
+std::vector<uint8_t> ReadWholeFile(std::string_view path, size_t limit) {
+    return ReadStart(path, limit, true);
+}
 
 std::vector<uint8_t> ReadFileStart(std::string_view path, size_t limit) {
-    return ReadStart(path, limit);
+    return ReadStart(path, limit, false);
 }
 
 ReadOutcome ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>& bytes) {

@@ -23,9 +23,11 @@ namespace vb {
 /// place, and the error is raised all the same.
 void ReplaceFileAtomically(std::string_view path, std::span<const uint8_t> bytes);
 
-/// The whole contents of the file @p path. Raises 53 when there is no such file, 76 when its
-/// folder is missing, 75 when it names a folder, a pipe or a device, or cannot be read.
-std::vector<uint8_t> ReadWholeFile(std::string_view path);
+/// The whole contents of the file @p path, which may hold at most @p limit bytes: each kind
+/// of file has its own, so that no file can make the program take all memory. Raises 53 when
+/// there is no such file, 76 when its folder is missing, 75 when it names a folder, a pipe or
+/// a device, cannot be read, or is longer than @p limit.
+std::vector<uint8_t> ReadWholeFile(std::string_view path, size_t limit);
 
 /// At most the first @p limit bytes of the file @p path, however long it is; raises as
 /// ReadWholeFile does.

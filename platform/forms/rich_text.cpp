@@ -270,15 +270,15 @@ private:
                       : word == "qj" ? Align::Justify
                                      : Align::Left;
         } else if (word == "li") {
-            p.leftIndent = param;
+            p.leftIndent = std::clamp(param, -kLongestLength, kLongestLength);
         } else if (word == "fi") {
-            p.firstIndent = param;
+            p.firstIndent = std::clamp(param, -kLongestLength, kLongestLength);
         } else if (word == "ri") {
-            p.rightIndent = param;
+            p.rightIndent = std::clamp(param, -kLongestLength, kLongestLength);
         } else if (word == "sb") {
-            p.spaceBefore = param;
+            p.spaceBefore = std::clamp(param, 0, kLongestLength);
         } else if (word == "sa") {
-            p.spaceAfter = param;
+            p.spaceAfter = std::clamp(param, 0, kLongestLength);
         } else if (word == "pnlvlblt" || (word == "ls" && hasParam)) {
             p.bullet = true;
         } else {
@@ -301,7 +301,7 @@ private:
         } else if (word == "ulnone") {
             f.underline = false;
         } else if (word == "fs" && hasParam && param > 0) {
-            f.halfPoints = std::min(param, 3276);
+            f.halfPoints = std::min(param, kLargestHalfPoints);
         } else if (word == "cf") {
             f.colour = param > 0 && static_cast<size_t>(param) < colours_.size()
                            ? colours_[static_cast<size_t>(param)]

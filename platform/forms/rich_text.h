@@ -17,6 +17,12 @@ namespace vb::rtf {
 /// Colours as the runtime stores them: 0x00BBGGRR.
 using Colour = uint32_t;
 
+/// The largest font size, in half points, and the longest indent or space around a
+/// paragraph, in twips either way (22 inches, the widest page there is), that a document
+/// gives: larger ones are held to them, so that no window has to lay out a page miles long.
+inline constexpr int32_t kLargestHalfPoints = 3276;
+inline constexpr int32_t kLongestLength = 31680;
+
 /// How a run of text looks.
 struct CharFormat {
     bool bold = false;
@@ -55,6 +61,10 @@ struct Document {
     /// The text of every paragraph, each ending in "\n" (a bulleted one starting "* ").
     std::string PlainText() const;
 };
+
+/// The longest rich-text file a window reads: many times any document of ours, pictures
+/// included. A longer file cannot be read.
+inline constexpr size_t kLongestFile = 16 * 1024 * 1024;
 
 /// Reads @p rtf. Text outside any "{\rtf" group is read as well; an empty or unreadable
 /// input gives an empty document.

@@ -16,7 +16,7 @@ void RichTextBox::setTextRTF(const std::string& v) {
 void RichTextBox::setBackColor(OleColor v) { update(backColor_, v, Prop::Colour); }
 
 void RichTextBox::LoadFile(std::string_view path) {
-    const std::vector<uint8_t> bytes = ReadWholeFile(path);
+    const std::vector<uint8_t> bytes = ReadWholeFile(path, rtf::kLongestFile);
     setTextRTF(std::string(bytes.begin(), bytes.end()));
 }
 

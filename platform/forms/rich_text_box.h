@@ -24,7 +24,7 @@ public:
     void setBackColor(OleColor v);
     /// Replaces the document with the contents of the file @p path, taken as rich text.
     /// Raises 53 when there is no such file, 76 when its folder is missing, 75 when it
-    /// cannot be read; the document is then left as it was.
+    /// cannot be read or is longer than rtf::kLongestFile; the document is then left as it was.
     void LoadFile(std::string_view path);
     /// Prints the document (there is no selection: all of it) on @p hDC, which must be the
     /// printer's (Printer().hDC()); any other device context prints nothing.

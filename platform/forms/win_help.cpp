@@ -17,7 +17,7 @@ int32_t OpenHelp(HWND hwnd, const char* helpFile) {
     if (helpFile == nullptr) return 0;
     std::vector<uint8_t> bytes;
     try {
-        bytes = vb::ReadWholeFile(helpFile);
+        bytes = vb::ReadWholeFile(helpFile, vb::rtf::kLongestFile);
     } catch (const vb::RuntimeError&) {
         return 0;
     }

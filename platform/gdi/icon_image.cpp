@@ -9,6 +9,7 @@ constexpr int32_t kLargestSide = 256;
 struct Layout {
     int32_t width, height;
     uint32_t bits;
+    uint32_t paletteColours;  // the entries the file holds (none above 8 bits a pixel)
     size_t palette, colours, mask, colourStride, maskStride;  // byte offsets and row lengths
 };
 
@@ -24,8 +25,9 @@ bool Locate(std::span<const uint8_t> b, size_t at, size_t size, Layout& d) {
     // A palette longer than the bits can index holds nothing more that the image uses.
     uint32_t used = U32At(b, at + 32);
     if (d.bits <= 8 && (used == 0 || used > (1u << d.bits))) used = 1u << d.bits;
+    d.paletteColours = d.bits <= 8 ? used : 0;
     d.palette = at + U32At(b, at);
-    d.colours = d.palette + (d.bits <= 8 ? used * 4 : 0);
+    d.colours = d.palette + d.paletteColours * 4;
     d.colourStride = ((static_cast<size_t>(d.width) * d.bits + 31) / 32) * 4;
     d.maskStride = ((static_cast<size_t>(d.width) + 31) / 32) * 4;
     d.mask = d.colours + d.colourStride * static_cast<size_t>(d.height);
@@ -41,6 +43,8 @@ uint32_t Colour(std::span<const uint8_t> b, const Layout& d, int32_t x, size_t r
     }
     const size_t bit = static_cast<size_t>(x) * d.bits;
     const uint32_t index = (b[line + bit / 8] >> (8 - d.bits - bit % 8)) & ((1u << d.bits) - 1);
+    // An index past the palette the file holds names no colour: it shows black.
+    if (index >= d.paletteColours) return kOpaque;
     return kOpaque | (U32At(b, d.palette + index * 4) & 0xFFFFFFu);
 }
 

@@ -9,6 +9,10 @@
 namespace win {
 namespace {
 
+// The largest cursor the reader takes (256 x 256 pixels at 32 bits) fills about 270 KB; a
+// longer file is no cursor of ours and is not read.
+constexpr size_t kLongestCursorFile = 1 << 20;
+
 struct Cursors {
     std::map<HCURSOR, std::shared_ptr<const CursorImage>> loaded;
     HCURSOR next = 0x10000;
@@ -26,7 +30,7 @@ HCURSOR LoadCursorFromFileA(const char* path) {
     if (!path) return 0;
     std::vector<uint8_t> bytes;
     try {
-        bytes = vb::ReadWholeFile(vb::NativePath(path));
+        bytes = vb::ReadWholeFile(vb::NativePath(path), kLongestCursorFile);
     } catch (const vb::RuntimeError&) {
         return 0;
     }

@@ -12,11 +12,15 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QRect>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -190,6 +194,31 @@ TEST_F(StartWindowsView, TheHelpWindowOpensAtItsContentsAndGoesWithTheMainWindow
     Module1::ConfirmExit = false;
     form.Unload();
     EXPECT_EQ(host.helpWindow(), nullptr);
+}
+
+// A hostile help document opens, cut to what a player could read: the reader holds its
+// spacing to the widest page, and the window lays out neither a document so tall that Qt's
+// layout loops (past 2^23 pixels) nor a word so long that breaking it takes minutes: a word
+// may break every 64 characters.
+TEST_F(StartWindowsView, AHostileHelpDocumentOpensCutToWhatAPlayerReads) {
+    std::string spaced = "{\\rtf1 ", tall = spaced;
+    for (int i = 0; i < 400; ++i) spaced += "\\sb999999999 Rows\\par ";
+    for (int i = 0; i < 4000; ++i) tall += "\\sb31680\\sa31680\\fs3276 Rows\\par ";
+    const std::string word = "{\\rtf1 " + std::string(1 << 20, 'w') + "}";
+    fs::create_directories(folder_);
+    Module1::AppFolder = folder_.string() + "\\";
+    for (const auto& [rtf, spacePx] : {std::pair{spaced, 2112}, {tall, 2112}, {word, 0}}) {
+        std::ofstream(folder_ / "TLHelp23.hlp") << rtf;
+        form.mnuContents.RaiseClick();
+        ASSERT_NE(host.helpWindow(), nullptr);
+        const QTextDocument& document = *host.helpWindow()->browser().document();
+        EXPECT_LT(document.size().height(), 1 << 22);
+        EXPECT_EQ(document.begin().blockFormat().topMargin(), spacePx);
+        qsizetype longest = 0;
+        for (const QString& w : document.toPlainText().split(QRegularExpression("[\\s\\x{200B}]")))
+            longest = std::max(longest, w.size());
+        EXPECT_EQ(longest, rtf == word ? 64 : 4);
+    }
 }
 
 }  // namespace

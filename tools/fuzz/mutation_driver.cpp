@@ -5,6 +5,7 @@
 //
 //   fuzz_NAME [-seconds=N] [-runs=N] [-seed=N] SEED_FILE_OR_FOLDER...
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,14 @@ void AddSeeds(const fs::path& path, std::vector<Bytes>& seeds) {
     seeds.push_back(std::move(bytes));
 }
 
+// Hands @p input to the target in a heap block of exactly its size, as libFuzzer does, so
+// that AddressSanitizer sees a read past its end (a vector's spare room would hide it).
+void Run(const Bytes& input) {
+    const auto exact = std::make_unique_for_overwrite<uint8_t[]>(input.size());
+    std::copy(input.begin(), input.end(), exact.get());
+    LLVMFuzzerTestOneInput(exact.get(), input.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,14 +110,14 @@ int main(int argc, char** argv) {
             !tools::Option(argv[i], "-runs=", runs) && !tools::Option(argv[i], "-seed=", seed))
             AddSeeds(argv[i], seeds);
     }
-    for (const Bytes& s : seeds) LLVMFuzzerTestOneInput(s.data(), s.size());
+    for (const Bytes& s : seeds) Run(s);
     Random random{{seed}};
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     uint64_t done = 0;
     for (; done < runs && (done % 256 != 0 || std::chrono::steady_clock::now() < end); ++done) {
         Bytes input = seeds[random.Below(seeds.size())];
         Mutate(input, random);
-        LLVMFuzzerTestOneInput(input.data(), input.size());
+        Run(input);
     }
     std::printf("%llu inputs from %zu seeds, seed %llu: no finding\n",
                 static_cast<unsigned long long>(done), seeds.size(),

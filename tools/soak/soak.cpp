@@ -54,7 +54,8 @@ using Table = std::vector<Module1::ScoreRecord>;
 
 Table ReadTableFile(int32_t number) {
     try {
-        return topscores::TableEntries(vb::ReadWholeFile(topscores::FilePath(number)));
+        return topscores::TableEntries(
+            vb::ReadFileStart(topscores::FilePath(number), topscores::kFileLength));
     } catch (const vb::RuntimeError&) {
         return {};
     }

@@ -134,15 +134,24 @@ TEST_F(AtomicFileTest, AReadOnlyFolderKeepsTheOldFile) {
     EXPECT_EQ(folder.Names("scores"), std::vector<std::string>{"scores1.dat"});
 }
 
-TEST_F(AtomicFileTest, ReadWholeFileReturnsEveryByte) {
+TEST_F(AtomicFileTest, ReadWholeFileReturnsEveryByteUpToItsLimit) {
     std::vector<uint8_t> large(10000);
     for (size_t i = 0; i < large.size(); ++i) {
         large[i] = static_cast<uint8_t>(i * 7);
     }
     folder.Write("large.bin", large);
     folder.Write("empty.bin", "");
-    EXPECT_EQ(vb::ReadWholeFile(folder.Path().string() + "\\LARGE.BIN"), large);
-    EXPECT_EQ(vb::ReadWholeFile(PathOf("empty.bin")), std::vector<uint8_t>{});
+    EXPECT_EQ(vb::ReadWholeFile(folder.Path().string() + "\\LARGE.BIN", large.size()), large);
+    EXPECT_EQ(vb::ReadWholeFile(PathOf("empty.bin"), 0), std::vector<uint8_t>{});
+    EXPECT_EQ(ErrorNumberOf([&] { vb::ReadWholeFile(PathOf("large.bin"), large.size() - 1); }), 75);
+}
+
+// A file longer than its limit is not read at all, however long: an 8 GB one (sparse, so it
+// takes no disk) would take all memory.
+TEST_F(AtomicFileTest, AFileLongerThanTheLimitCannotBeRead) {
+    folder.Write("huge.cur", "");
+    fs::resize_file(folder / "huge.cur", uintmax_t{8} << 30);
+    EXPECT_EQ(ErrorNumberOf([&] { vb::ReadWholeFile(PathOf("huge.cur"), 1 << 20); }), 75);
 }
 
 }  // namespace

@@ -35,10 +35,10 @@ const std::vector<ErrorCase>& ErrorCases() {
         {"MkDir existing folder", [](auto& b) { vb::MkDir(b + "\\SCORES"); }, 75},
         {"MkDir over a file", [](auto& b) { vb::MkDir(b + "\\file.dat"); }, 75},
         {"MkDir without parent", [](auto& b) { vb::MkDir(b + "\\none\\sub"); }, 76},
-        {"read missing file", [](auto& b) { vb::ReadWholeFile(b + "\\gone.dat"); }, 53},
-        {"read in missing folder", [](auto& b) { vb::ReadWholeFile(b + "\\none\\x.dat"); }, 76},
-        {"read a folder", [](auto& b) { vb::ReadWholeFile(b + "\\scores"); }, 75},
-        {"read below a file", [](auto& b) { vb::ReadWholeFile(b + "\\file.dat\\x"); }, 76},
+        {"read missing file", [](auto& b) { vb::ReadWholeFile(b + "\\gone.dat", 64); }, 53},
+        {"read in missing folder", [](auto& b) { vb::ReadWholeFile(b + "\\none\\x.dat", 64); }, 76},
+        {"read a folder", [](auto& b) { vb::ReadWholeFile(b + "\\scores", 64); }, 75},
+        {"read below a file", [](auto& b) { vb::ReadWholeFile(b + "\\file.dat\\x", 64); }, 76},
         {"open record file in missing folder",
          [](auto& b) { vb::RecordFile(b + "\\none\\scores1.dat", 24); }, 76},
         {"open a folder as record file", [](auto& b) { vb::RecordFile(b + "\\scores", 24); }, 75},
@@ -62,7 +62,7 @@ TEST(FileErrors, NumbersForMissingFilesAndFolders) {
 TEST(FileErrors, CarryTheRuntimeTextsTheGameShows) {
     TempFolder folder;
     try {
-        vb::ReadWholeFile((folder / "scores1.dat").string());
+        vb::ReadWholeFile((folder / "scores1.dat").string(), 64);
         FAIL() << "no error raised";
     } catch (const vb::RuntimeError& error) {
         EXPECT_EQ(error.Number(), 53);

@@ -100,7 +100,7 @@ TEST_F(UserStoreTest, AFolderThatCannotBeMadeGoesToTheStore) {
     EXPECT_EQ(folder.Read("data/Tolvarin/scores/scores1.dat"), std::vector<uint8_t>(24, 0x41));
     EXPECT_TRUE(vb::FileExists(Game("Scores\\SCORES1.DAT")));
     EXPECT_EQ(vb::FileLen(Game("scores\\scores1.dat")), 24);
-    EXPECT_EQ(vb::ReadWholeFile(Game("scores\\scores1.dat")), std::vector<uint8_t>(24, 0x41));
+    EXPECT_EQ(vb::ReadWholeFile(Game("scores\\scores1.dat"), 48), std::vector<uint8_t>(24, 0x41));
     vb::Kill(Game("scores\\scores1.dat"));
     EXPECT_FALSE(vb::FileExists(Game("scores\\scores1.dat")));
     EXPECT_EQ(folder.ReadText("program/scores"), "in the way");
@@ -131,7 +131,7 @@ TEST_F(UserStoreTest, AReadOnlyProgramFolderKeepsItsTableAndTheStoreGetsTheChang
     std::vector<uint8_t> want(24, 0x41);
     want.insert(want.end(), 24, 0x42);
     EXPECT_EQ(folder.Read("data/Tolvarin/scores/scores1.dat"), want);
-    EXPECT_EQ(vb::ReadWholeFile(Game("scores\\scores1.dat")), want);
+    EXPECT_EQ(vb::ReadWholeFile(Game("scores\\scores1.dat"), 48), want);
     EXPECT_EQ(folder.Read("program/scores/scores1.dat"), std::vector<uint8_t>(48, 0x41));
 }
 

@@ -52,9 +52,13 @@ TEST(WinHelpA, ShowsAReadableDocumentAndQuitClosesIt) {
     const std::string good = folder.Write("help.hlp", R"({\rtf1 \b Contents\b0\par Rows\par})");
     const std::string empty = folder.Write("empty.hlp", R"({\rtf1 {\info x}\par})");
     const std::string missing = (folder.Path() / "missing.hlp").string();
+    // A readable start, then more than any document (sparse: it takes no disk).
+    const std::string huge = folder.Write("huge.hlp", R"({\rtf1 Contents\par})");
+    std::filesystem::resize_file(huge, uintmax_t{64} << 20);
 
     EXPECT_EQ(win::WinHelpA(7, missing.c_str(), win::HELP_CONTENTS, 0), 0);
     EXPECT_EQ(win::WinHelpA(7, empty.c_str(), win::HELP_CONTENTS, 0), 0);
+    EXPECT_EQ(win::WinHelpA(7, huge.c_str(), win::HELP_CONTENTS, 0), 0);
     EXPECT_EQ(win::WinHelpA(7, good.c_str(), 99, 0), 0);
     EXPECT_FALSE(host.help());
     EXPECT_EQ(win::WinHelpA(7, good.c_str(), win::HELP_CONTENTS, 0), 1);

@@ -10,8 +10,8 @@
 
 namespace {
 
-// A paragraph as "[centre li=360 fi=-200 bullet] text" and each run that differs from the
-// plain look as "<b i u 14pt #0000FF Arial>".
+// A paragraph as "[centre li=360 fi=-200 ri=90 sb=60 sa=60 bullet] text" and each run that
+// differs from the plain look as "<b i u 14pt #0000FF Arial>".
 std::string Dump(const vb::rtf::Document& doc) {
     std::string out;
     for (const vb::rtf::Paragraph& p : doc.paragraphs) {
@@ -20,6 +20,8 @@ std::string Dump(const vb::rtf::Document& doc) {
         if (p.align == vb::rtf::Align::Right) layout += " right";
         if (p.leftIndent != 0) layout += " li=" + std::to_string(p.leftIndent);
         if (p.firstIndent != 0) layout += " fi=" + std::to_string(p.firstIndent);
+        if (p.rightIndent != 0) layout += " ri=" + std::to_string(p.rightIndent);
+        if (p.spaceBefore != 0) layout += " sb=" + std::to_string(p.spaceBefore);
         if (p.spaceAfter != 0) layout += " sa=" + std::to_string(p.spaceAfter);
         if (p.bullet) layout += " bullet";
         if (!layout.empty()) out += "[" + layout.substr(1) + "] ";
@@ -64,6 +66,9 @@ const Case kCases[] = {
     {"centred, indented and spaced paragraphs",
      R"({\rtf1\qc title\par\pard\li360\fi-200\sa60 body\par})",
      "[centre] title|[li=360 fi=-200 sa=60] body|"},
+    {"lengths and sizes past the widest page are held to it",
+     R"({\rtf1\li99999999\fi-999999999\ri31681\sb999999999\sa-5\fs9999 x\par})",
+     "[li=31680 fi=-31680 ri=31680 sb=31680] <1638pt>x|"},
     {"a new paragraph layout ends the old one", R"({\rtf1\qr right\par\pard left\par})",
      "[right] right|left|"},
     {"bullets, their repeated text skipped",

@@ -50,13 +50,15 @@ TEST(RichTextBox, LoadFileTakesEveryByteAndKeepsTheDocumentOnError) {
     f.Load();
     f.RichTextBox1.LoadFile((folder / "temp.$$$").string());
     EXPECT_EQ(f.RichTextBox1.TextRTF(), rtf);
-    try {
-        f.RichTextBox1.LoadFile((folder / "missing.rtf").string());
-        ADD_FAILURE() << "a missing file loaded";
-    } catch (const vb::RuntimeError& e) {
-        EXPECT_EQ(e.Number(), 53);
+    // A file longer than any document (sparse: it takes no disk) cannot be read.
+    std::filesystem::resize_file(folder.Write("huge.rtf", rtf), uintmax_t{64} << 20);
+    for (const auto& [name, number] : {std::pair{"missing.rtf", 53}, {"huge.rtf", 75}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(
+            files_test::ErrorNumberOf([&] { f.RichTextBox1.LoadFile((folder / name).string()); }),
+            number);
+        EXPECT_EQ(f.RichTextBox1.TextRTF(), rtf);
     }
-    EXPECT_EQ(f.RichTextBox1.TextRTF(), rtf);
 }
 
 // Each change reaches the host once; setting the value a control already has is silent.

@@ -56,6 +56,38 @@ TEST(CursorFile, ReadsPixelsHotSpotAndMask) {
     EXPECT_EQ(image->pixels, (std::vector<uint32_t>{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0}));
 }
 
+// A 1 x 1 cursor of @p bits a pixel whose palette holds @p colours entries (red, green,
+// blue, ...) and whose one pixel has the colour index @p index.
+std::vector<uint8_t> OnePixelCursor(uint16_t bits, uint32_t colours, uint8_t index) {
+    std::vector<uint8_t> b{0, 0, 2, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0};  // directory, hot spot
+    for (const uint32_t v :
+         {40 + colours * 4 + 8, 22u, 40u, 1u, 2u, 1u | bits << 16u, 0u, 0u, 0u, 0u, colours, 0u})
+        Put32(b, v);
+    for (uint32_t k = 0; k < colours; ++k) Put32(b, 0xFF0000u >> (8 * (k % 3)));
+    b.insert(b.end(), {static_cast<uint8_t>(index << (8 - bits)), 0, 0, 0, 0, 0, 0, 0});
+    return b;
+}
+
+// An index past the palette that the file holds names no colour and shows black; the
+// reader never looks past the file for it (AddressSanitizer would say so).
+TEST(CursorFile, AColourIndexPastThePaletteIsBlack) {
+    const struct {
+        uint16_t bits;
+        uint32_t colours;
+        uint8_t index;
+        uint32_t want;
+    } cases[] = {{8, 2, 1, 0xFF00FF00},
+                 {8, 2, 2, 0xFF000000},
+                 {8, 2, 255, 0xFF000000},
+                 {1, 1, 1, 0xFF000000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bits << " bits, index " << int{c.index});
+        const auto image = ParseCursorFile(OnePixelCursor(c.bits, c.colours, c.index));
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->pixels, std::vector<uint32_t>{c.want});
+    }
+}
+
 TEST(CursorFile, RefusesWhatIsNotACursor) {
     auto icon = TwoByTwoCursor();
     icon[2] = 1;  // an icon directory
@@ -87,6 +119,10 @@ TEST(ClassCursor, LoadSetRestoreAndDestroy) {
     EXPECT_EQ(DestroyCursor(cursor), 0);
     EXPECT_FALSE(CursorPicture(cursor));
     EXPECT_EQ(DestroyCursor(kArrowCursor), 0);
+
+    // A file far longer than any cursor (sparse: it takes no disk) is not one: not loaded.
+    fs::resize_file(folder / "base.cur", uintmax_t{64} << 20);
+    EXPECT_EQ(LoadCursorFromFileA((folder.string() + "\\base.cur").c_str()), 0);
     fs::remove_all(folder);
 }
 
