@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -57,15 +58,21 @@ int WriteAll(int descriptor, std::span<const uint8_t> bytes) {
 }
 
 // Reads to the end of the file, or to @p limit bytes, into @p bytes, which start as large as
-// the file was; 0 when that worked, else the errno value of the failure.
+// the file was; 0 when that worked, else the errno value of the failure. Once they are full,
+// the end is looked for in a small buffer of its own, so that a file read whole is not
+// copied into a larger block just to find that nothing follows.
 int ReadAll(int descriptor, std::vector<uint8_t>& bytes, size_t limit) {
     size_t done = 0;
+    std::array<uint8_t, kReadChunk> more;
     while (done < limit) {
-        if (done == bytes.size()) bytes.resize(std::min(limit, done + kReadChunk));
-        const ssize_t got = ::read(descriptor, bytes.data() + done, bytes.size() - done);
+        const bool full = done == bytes.size();
+        uint8_t* into = full ? more.data() : bytes.data() + done;
+        const size_t room = full ? std::min(limit - done, more.size()) : bytes.size() - done;
+        const ssize_t got = ::read(descriptor, into, room);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return errno;
         if (got == 0) break;
+        if (full) bytes.insert(bytes.end(), more.data(), more.data() + got);
         done += static_cast<size_t>(got);
     }
     bytes.resize(done);
