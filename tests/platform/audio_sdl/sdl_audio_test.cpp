@@ -266,7 +266,7 @@ TEST_F(SdlAudio, WithoutTheSoundLibraryItSaysSoOnceAndPlaysSilently) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said.rfind("Tolvarin: no sound device (", 0), 0u) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_FALSE(DeviceOpen());
     media::SetAudioBackend(backend_.get());
 }
 
