@@ -137,7 +137,7 @@ void frmTolvarin::cmdShowNextBoard_Click() {
     StatusBar1.Panels(1).setText(shownName);
     ExchangeCounterPictures(*this, second);
     for (size_t i = 1; i <= 4; ++i) playerFlags[i] = !playerFlags[i];
-    if (Module1::NumColumns == 4) {
+    if (Module1::FourColumns()) {
         SwapShownBoard();
         for (int16_t row = 0; row < kSheetRows; ++row)
             for (Labels* cells : {&lblDown, &lblUp, &lblRand, &lblOblg})

@@ -23,14 +23,11 @@ constexpr uint32_t kPauseBeforeAnnouncedPlacement = 200;
 // one cell left is announced by force instead.
 constexpr int32_t kReminderFromRound = 39;
 constexpr int32_t kLastRound = kFourColumnCells - 1;
-constexpr int32_t kPlayers2 = 2;
 
 // A fresh face: Int(faces * r) + 1.
 int32_t DrawFace(int faces) {
     return static_cast<int32_t>(vb::Int(faces * static_cast<double>(vb::Rnd()))) + 1;
 }
-
-bool FourColumns() { return Module1::NumColumns == 4; }
 
 }  // namespace
 
@@ -46,7 +43,7 @@ void frmTolvarin::picRollDices_MouseUp(int16_t, int16_t, float, float) {
     skipNextCount = false;
     rolledSinceUndo = true;
     int32_t nameCode = 0;
-    if (Module1::NumPlayers == kPlayers2) HandOver(nameCode);
+    if (Module1::TwoPlayers()) HandOver(nameCode);
     Module1::GameStarted = true;
     vb::Randomize();
     if (newGameNotRolled) EnableCellButtonsForFirstRoll();
@@ -83,7 +80,7 @@ void frmTolvarin::HandOver(int32_t& nameCode) {
     if (pending) SwapScoreCounters();
     if (!Module1::GameStarted) nameCode = 1;
     if (!pending) return;
-    if (FourColumns())
+    if (Module1::FourColumns())
         SwapShownBoard();
     else
         SwapShownBoardOneColumn();
@@ -98,7 +95,7 @@ void frmTolvarin::HandOver(int32_t& nameCode) {
 // column the flag stays set, so every roll enables the Rand buttons again.
 void frmTolvarin::EnableCellButtonsForFirstRoll() {
     for (int16_t row = 0; row < kSheetRows; ++row) cmdRand(row).setEnabled(true);
-    if (!FourColumns()) return;
+    if (!Module1::FourColumns()) return;
     for (int16_t row = 0; row < kSheetRows; ++row) {
         cmdDown(row).setVisible(false);
         cmdUp(row).setVisible(false);
@@ -166,7 +163,7 @@ void frmTolvarin::StartTurn() {
     }
     for (int16_t row = 0; row < kSheetRows; ++row)
         if (lblRand(row).Caption().empty()) cmdRand(row).setVisible(true);
-    if (!FourColumns()) return;
+    if (!Module1::FourColumns()) return;
     if (nextDownRow < kSheetRows) cmdDown(nextDownRow).setVisible(true);
     if (nextUpRow >= 0) cmdUp(nextUpRow).setVisible(true);
     for (int16_t row = 0; row < kSheetRows; ++row)
@@ -196,9 +193,9 @@ void frmTolvarin::RollFreeDice() {
         diceValues[static_cast<size_t>(i)] = face;
     }
     rollNumber += 1;
-    if (Module1::NumPlayers == 1)
+    if (Module1::OnePlayer())
         StatusBar1.Panels(4).setText("Round " + vb::CStr(roundIndex + 1) +
-                                     (FourColumns() ? " of 52" : " of 13"));
+                                     (Module1::FourColumns() ? " of 52" : " of 13"));
     LightRollLamps(rollNumber);
 }
 
@@ -258,7 +255,7 @@ void frmTolvarin::Form_KeyPress(int16_t& KeyAscii) {
     }
     if (KeyAscii != vb::vbKeyReturn) return;
     // With two players Enter waits until the placement's count has started.
-    if (Module1::NumPlayers == kPlayers2 && cmdNextPlayer.Visible() && !counterShown) return;
+    if (Module1::TwoPlayers() && cmdNextPlayer.Visible() && !counterShown) return;
     if (!picRollDices.Enabled()) return;
     picRollDices_MouseUp(vb::vbLeftButton, 0, kRollAreaX, kRollAreaY);
     counterShown = false;
