@@ -12,7 +12,7 @@
 void frmTolvarin::cmdOblg_Click(int16_t Index) {
     // A filled cell can be neither announced nor placed into again; undo empties a cell
     // before redo announces or places it once more.
-    if (!lblOblg(Index).Caption().empty()) return;
+    if (Filled(lblOblg(Index))) return;
     selectedColumn = colOblg;
     selectedRow = Index;
     if (!mayRoll) {  // the announce reminder stopped the rolling

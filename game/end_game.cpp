@@ -30,8 +30,6 @@ constexpr uint32_t kFirstMarqueeTick = 1;
 constexpr uint32_t kFirstGameOverPause = 2000;
 constexpr uint32_t kMarqueeStep = 150;
 
-int32_t CellsOfBoard() { return Module1::FourColumns() ? kFourColumnCells : kOneColumnCells; }
-
 std::string& UnusableTable() {
     static std::string path;
     return path;

@@ -20,7 +20,7 @@ void frmTolvarin::cmdRand_Click(int16_t Index) { PlaceScore(colRand, Index); }
 void frmTolvarin::PlaceScore(int32_t column, int16_t Index) {
     SheetColumn col = Column(column);
     // A filled cell keeps its score; undo empties a cell before redo places it again.
-    if (!col.cells(Index).Caption().empty()) return;
+    if (Filled(col.cells(Index))) return;
     selectedColumn = column;
     selectedRow = Index;
     SaveAndClearTips();
@@ -39,8 +39,7 @@ void frmTolvarin::PlaceScore(int32_t column, int16_t Index) {
     ShowPlacementStatus();
     bool counterHandled = false;
     bool noHandOver = false;
-    const bool boardFull =
-        roundIndex == (!Module1::FourColumns() ? kOneColumnCells : kFourColumnCells);
+    const bool boardFull = roundIndex == CellsOfBoard();
     if (boardFull && !EndOfSheet(column, counterHandled, noHandOver)) return;
     CloseTurn(Index, counterHandled, noHandOver);
 }
@@ -48,7 +47,7 @@ void frmTolvarin::PlaceScore(int32_t column, int16_t Index) {
 // The hint values shown at the placement are kept for undo to show again.
 void frmTolvarin::SaveAndClearTips() {
     for (int16_t row = 0; row < kSheetRows; ++row) {
-        savedTips[static_cast<size_t>(row)] = vb::CInt(vb::Val(lblTip(row).Caption()));
+        savedTips[static_cast<size_t>(row)] = vb::CInt(ValueOf(lblTip(row)));
         lblTip(row).setCaption("");
     }
 }

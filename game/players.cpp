@@ -17,7 +17,7 @@ namespace {
 constexpr int32_t kEmptyMark = 2000;
 
 int32_t Stored(const vb::Label& label) {
-    return label.Caption().empty() ? kEmptyMark : vb::CLng(vb::Val(label.Caption()));
+    return Filled(label) ? vb::CLng(ValueOf(label)) : kEmptyMark;
 }
 
 // The label shows @p stored, and @p stored takes what the label showed.

@@ -111,7 +111,7 @@ void frmTolvarin::RemindToAnnounce() {
     if (roundIndex < kReminderFromRound || rollNumber != 1 || selectedColumn == colOblg) return;
     int32_t open = 0;
     for (int16_t row = 0; row < kSheetRows; ++row)
-        if (lblOblg(row).Caption().empty()) ++open;
+        if (!Filled(lblOblg(row))) ++open;
     if (open != kFourColumnCells - roundIndex || open < 2) return;
     SetRollAreaEnabled(false);
     vb::MsgBox("You must announce now!", vb::vbExclamation, "Reminder");
@@ -123,7 +123,7 @@ void frmTolvarin::ForceLastAnnouncement() {
     if (roundIndex != kLastRound || rollNumber != 0) return;
     int16_t open = -1;
     for (int16_t row = 0; row < kSheetRows; ++row)
-        if (lblOblg(row).Caption().empty()) open = row;
+        if (!Filled(lblOblg(row))) open = row;
     if (open < 0) return;
     selectedColumn = colOblg;
     selectedRow = open;
@@ -162,12 +162,12 @@ void frmTolvarin::StartTurn() {
         PicDiceOff(i).setEnabled(true);
     }
     for (int16_t row = 0; row < kSheetRows; ++row)
-        if (lblRand(row).Caption().empty()) cmdRand(row).setVisible(true);
+        if (!Filled(lblRand(row))) cmdRand(row).setVisible(true);
     if (!Module1::FourColumns()) return;
     if (nextDownRow < kSheetRows) cmdDown(nextDownRow).setVisible(true);
     if (nextUpRow >= 0) cmdUp(nextUpRow).setVisible(true);
     for (int16_t row = 0; row < kSheetRows; ++row)
-        if (lblOblg(row).Caption().empty()) cmdOblg(row).setVisible(true);
+        if (!Filled(lblOblg(row))) cmdOblg(row).setVisible(true);
 }
 
 // Oblg rows can be announced only between the first and the second roll of a turn.

@@ -14,10 +14,6 @@ namespace {
 
 using F = frmTolvarin;
 
-double ValueOf(const vb::Label& label) { return vb::Val(label.Caption()); }
-
-bool Filled(const vb::Label& cell) { return !cell.Caption().empty(); }
-
 // Puts a saved picture of the score counter back on show.
 void ShowCounterPicture(F& f, vb::PictureBox& saved) {
     f.CopyCounterPicture(saved, f.picScore);
