@@ -174,7 +174,7 @@ void frmTolvarin::FreeDiceAfterPlacement() {
 }
 
 void frmTolvarin::ShowDiceUnrolled(int32_t lastDie) {
-    for (int16_t i = 0; i <= lastDie; ++i) {
+    for (int32_t i = 0; i <= lastDie; ++i) {
         picDice(i).setEnabled(false);
         picDice(i).setVisible(true);
         PicDiceOff(i).setVisible(false);

@@ -157,7 +157,7 @@ void frmTolvarin::StartTurn() {
     hideAnnounceButtons = false;
     selectedColumn = 0;
     announceKeptForUndo = false;
-    for (int16_t i = 0; i <= Module1::LastDieIndex; ++i) {
+    for (int32_t i = 0; i <= Module1::LastDieIndex; ++i) {
         picDice(i).setEnabled(true);
         PicDiceOff(i).setEnabled(true);
     }
@@ -179,13 +179,13 @@ void frmTolvarin::CloseAnnounceWindow() {
 
 // The free dice tumble for nine frames (never showing a one) and then land.
 void frmTolvarin::RollFreeDice() {
-    const auto free = [](int16_t i) { return Module1::DiceToRoll[static_cast<size_t>(i)]; };
+    const auto free = [](int32_t i) { return Module1::DiceToRoll[static_cast<size_t>(i)]; };
     for (int frame = 0; frame < kAnimationFrames; ++frame) {
-        for (int16_t i = 0; i <= Module1::LastDieIndex; ++i)
+        for (int32_t i = 0; i <= Module1::LastDieIndex; ++i)
             if (free(i)) picDice(i).setPicture(picHide(DrawFace(5)).Picture());
         win::Sleep(kFrameMs);
     }
-    for (int16_t i = 0; i <= Module1::LastDieIndex; ++i) {
+    for (int32_t i = 0; i <= Module1::LastDieIndex; ++i) {
         if (!free(i)) continue;
         const int32_t face = DrawFace(6);
         picDice(i).setPicture(picHide(face - 1).Picture());
@@ -210,7 +210,7 @@ void frmTolvarin::LightRollLamps(int32_t lit) {
 // score into the announced row by itself.
 bool frmTolvarin::EndThirdRoll() {
     SetRollAreaEnabled(false);
-    for (int16_t i = 0; i <= Module1::LastDieIndex; ++i) {
+    for (int32_t i = 0; i <= Module1::LastDieIndex; ++i) {
         const size_t die = static_cast<size_t>(i);
         if (Module1::DiceToRoll[die])
             picDice(i).setEnabled(false);
