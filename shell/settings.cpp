@@ -136,7 +136,7 @@ void KeepInRange() {
 // The player hears once, at start, that the settings file could not be read (the game then
 // runs on first-run settings and leaves the file alone), or that lines of it were set aside.
 void ReportStoreTrouble() {
-    const std::string file = registry::StorePath();
+    const std::string& file = registry::StorePath();
     if (registry::StoreUnreadable()) {
         vb::MsgBox("The settings file " + file +
                        " could not be read. The game runs on its first-run settings and leaves "
