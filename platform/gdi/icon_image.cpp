@@ -41,7 +41,7 @@ uint32_t Colour(std::span<const uint8_t> b, const Layout& d, int32_t x, size_t r
     }
     const size_t bit = static_cast<size_t>(x) * d.bits;
     const uint32_t index = (b[line + bit / 8] >> (8 - d.bits - bit % 8)) & ((1u << d.bits) - 1);
-    return kOpaque | (U32At(b, d.palette + index * 4) & 0xFFFFFFu);
+    return kOpaque | (U32At(b, d.palette + size_t{index} * 4) & 0xFFFFFFu);
 }
 
 bool Masked(std::span<const uint8_t> b, const Layout& d, int32_t x, size_t row) {
