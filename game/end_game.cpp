@@ -107,8 +107,6 @@ void TurnUndoRedoOff(frmTolvarin& f) {
 
 namespace endgame {
 
-const std::string& UnusableScoreTable() { return UnusableTable(); }
-
 std::string ScoreResultLine(int32_t rank, int32_t score) {
     const std::string yours = "  Your score of  " + vb::CStr(score);
     if (!UnusableTable().empty())
