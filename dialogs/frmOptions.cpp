@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int32_t kFiveDice = 4, kSixDice = 5;
 constexpr int16_t Checked(bool on) { return on ? vb::vbChecked : vb::vbUnchecked; }
 
 }  // namespace
@@ -22,17 +21,17 @@ void frmOptions::Form_Load() {
 // Setting the players' group runs its Click, which enables the second name and the status
 // bar switch to match; two players always show the status bar.
 void frmOptions::ShowSettings() {
-    (Module1::DiceSetting == kFiveDice ? opt5Dice : opt6Dice).setValue(true);
-    (Module1::NumColumns == 1 ? optYahtzee : optYamb).setValue(true);
-    (Module1::NumPlayers == 1 ? opt1Player : opt2Players).setValue(true);
-    txtName2.setEnabled(Module1::NumPlayers != 1);
+    (Module1::FiveDice() ? opt5Dice : opt6Dice).setValue(true);
+    (Module1::OneColumn() ? optYahtzee : optYamb).setValue(true);
+    (Module1::OnePlayer() ? opt1Player : opt2Players).setValue(true);
+    txtName2.setEnabled(!Module1::OnePlayer());
     txtName1.setText(Module1::Player1Name);
     txtName2.setText(Module1::Player2Name);
     chkConfirmExit.setValue(Checked(Module1::ConfirmExit));
     chkQuitGame.setValue(Checked(Module1::ConfirmQuit));
     (Module1::WelcomeAtStart ? optShowDialog : optShowSplash).setValue(true);
     if (!Module1::WelcomeAtStart && !Module1::SplashAtStart) optShowNone.setValue(true);
-    if (Module1::NumPlayers != 1) {
+    if (!Module1::OnePlayer()) {
         chkShowStatusBar.setValue(vb::vbChecked);
         chkShowStatusBar.setEnabled(false);
     } else {
@@ -45,9 +44,9 @@ void frmOptions::ShowSettings() {
 // OK: the names as typed, also empty. The main window lays itself out for the new values
 // once the dialog has closed.
 void frmOptions::HoverCommand1_Click() {
-    Module1::DiceSetting = opt5Dice.Value() ? kFiveDice : kSixDice;
-    Module1::NumColumns = optYahtzee.Value() ? 1 : 4;
-    Module1::NumPlayers = opt1Player.Value() ? 1 : 2;
+    Module1::DiceSetting = opt5Dice.Value() ? Module1::kFiveDice : Module1::kSixDice;
+    Module1::NumColumns = optYahtzee.Value() ? Module1::kOneColumn : Module1::kFourColumns;
+    Module1::NumPlayers = opt1Player.Value() ? Module1::kOnePlayer : Module1::kTwoPlayers;
     Module1::Player1Name = txtName1.Text();
     Module1::Player2Name = txtName2.Text();
     Module1::ConfirmExit = chkConfirmExit.Value() != vb::vbUnchecked;

@@ -9,16 +9,10 @@
 #include "shell/Module1.h"
 #include "shell/sound.h"
 
-namespace {
-
-bool TwoPlayers() { return Module1::NumPlayers == 2; }
-
-}  // namespace
-
 void frmTolvarin::cmdOblg_Click(int16_t Index) {
     // A filled cell can be neither announced nor placed into again; undo empties a cell
     // before redo announces or places it once more.
-    if (!lblOblg(Index).Caption().empty()) return;
+    if (Filled(lblOblg(Index))) return;
     selectedColumn = colOblg;
     selectedRow = Index;
     if (!mayRoll) {  // the announce reminder stopped the rolling
@@ -81,7 +75,7 @@ bool frmTolvarin::PlaceAnnounced(int16_t Index) {
     bool noHandOver = false;
     if (roundIndex == kFourColumnCells && !EndOfSheet(colOblg, counterHandled, noHandOver))
         return false;
-    if (TwoPlayers() && !noHandOver) cmdNextPlayer.setVisible(true);
+    if (Module1::TwoPlayers() && !noHandOver) cmdNextPlayer.setVisible(true);
     return true;
 }
 

@@ -105,7 +105,7 @@ constexpr int kShufflePasses = 3;
 // The pattern of @p mode for the layout in force, or nullptr when the layout has none by
 // that number (the options changed the layout under a running reveal).
 const std::vector<Step>* PatternFor(int32_t mode) {
-    const bool four = Module1::NumColumns == 4;
+    const bool four = Module1::FourColumns();
     const int32_t count = four ? 9 : 4;
     if (mode < 1 || mode > count) return nullptr;
     return four ? &kFourColumnPatterns[mode - 1] : &kOneColumnPatterns[mode - 1];

@@ -32,9 +32,10 @@ void frmTolvarin::Form_QueryUnload(int16_t& Cancel, int16_t) {
 }
 
 void frmTolvarin::Form_Unload(int16_t&) {
-    const std::vector<vb::Form*> all = vb::AllForms();
-    for (vb::Form* form : all)
-        if (form != this) form->Unload();
+    // Unloading a form takes it out of the list, so the loop runs over a copy.
+    std::vector<vb::Form*> others = vb::AllForms();
+    std::erase(others, this);
+    for (vb::Form* form : others) form->Unload();
 }
 
 void frmTolvarin::Form_Resize() {

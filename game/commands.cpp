@@ -83,7 +83,7 @@ void frmTolvarin::mnuOptions_Click() {
 // The player flags say whose board is on show, whatever the names are.
 void frmTolvarin::ShowPlayerNames() {
     const bool second = SecondBoardShown();
-    if (Module1::NumPlayers == 2) {
+    if (Module1::TwoPlayers()) {
         const std::string& shown = second ? Module1::Player2Name : Module1::Player1Name;
         StatusBar1.Panels(1).setText(shown);
         setCaption("Tolvarin - " + shown);

@@ -30,8 +30,6 @@ constexpr uint32_t kFirstMarqueeTick = 1;
 constexpr uint32_t kFirstGameOverPause = 2000;
 constexpr uint32_t kMarqueeStep = 150;
 
-int32_t CellsOfBoard() { return Module1::NumColumns == 4 ? kFourColumnCells : kOneColumnCells; }
-
 std::string& UnusableTable() {
     static std::string path;
     return path;
@@ -48,7 +46,7 @@ void ReportScoreFileError(int number, const std::string& path) {
 
 // The name of the player at the board: the player flags say whose board is shown.
 std::string PlayerOfShownBoard(const frmTolvarin& f) {
-    if (Module1::NumPlayers == 2 && f.SecondBoardShown()) return Module1::Player2Name;
+    if (Module1::TwoPlayers() && f.SecondBoardShown()) return Module1::Player2Name;
     return Module1::Player1Name;
 }
 
@@ -85,7 +83,7 @@ void ShowModal(frmTolvarin& owner) {
 // player always sees the table; with two, it opens for an entry that made it, and to say
 // that the table could not be used.
 bool ShowResultWindows(frmTolvarin& f) {
-    if (Module1::NumPlayers != 2) {
+    if (!Module1::TwoPlayers()) {
         ShowModal<frmScores2>(f);
         return true;
     }
@@ -111,8 +109,6 @@ void TurnUndoRedoOff(frmTolvarin& f) {
 
 namespace endgame {
 
-const std::string& UnusableScoreTable() { return UnusableTable(); }
-
 std::string ScoreResultLine(int32_t rank, int32_t score) {
     const std::string yours = "  Your score of  " + vb::CStr(score);
     if (!UnusableTable().empty())
@@ -137,7 +133,7 @@ void ReportSetAside(const std::string& path, const std::string& aside) {
 // by the end of the game: until then the second board's last placement can be taken back.
 bool frmTolvarin::ShownBoardEntered() const {
     if (!boardEntered || roundIndex != CellsOfBoard()) return false;
-    return Module1::NumPlayers != 2 || !SecondBoardShown() || gameOver;
+    return !Module1::TwoPlayers() || !SecondBoardShown() || gameOver;
 }
 
 void frmTolvarin::EndGame() {
@@ -156,7 +152,7 @@ void frmTolvarin::EndGame() {
         TurnUndoRedoOff(*this);
         return;  // the first board of two: the second player plays on
     }
-    if (Module1::NumPlayers != 2) picRollDices.setEnabled(false);
+    if (!Module1::TwoPlayers()) picRollDices.setEnabled(false);
     picRollDices.setPicture(picRollOff.Picture());
     TurnUndoRedoOff(*this);
     Module1::GameStarted = true;

@@ -48,8 +48,8 @@ void PlaceWindow(F& f) {
 // With five dice the second row's two dice (3 and 4) move 452 right, under the gaps of the
 // first row, and the sixth die and its frame go.
 void LayoutDiceArea(F& f) {
-    if (Module1::DiceSetting != 4 && Module1::DiceSetting != 5) return;
-    const bool six = Module1::DiceSetting == 5;
+    if (!Module1::FiveDice() && !Module1::SixDice()) return;
+    const bool six = Module1::SixDice();
     f.picDice(5).setVisible(six);
     f.PicDiceOff(5).setVisible(false);
     f.picDice(4).setLeft(six ? 1150 : 1602);
@@ -163,7 +163,7 @@ void ShiftBelowSheet(F& f, int32_t direction) {
 // lblRandTot's visibility tells which arrangement is in force, so a second layout with the
 // same settings moves nothing.
 void LayoutSheet(F& f) {
-    if (Module1::NumColumns == 4) {
+    if (Module1::FourColumns()) {
         LayoutFourColumns(f);
         if (!f.lblRandTot.Visible()) ShiftBelowSheet(f, 1);
     } else {
@@ -173,7 +173,7 @@ void LayoutSheet(F& f) {
 }
 
 void ShowPlayers(F& f) {
-    if (Module1::NumPlayers == 2) {
+    if (Module1::TwoPlayers()) {
         f.setCaption("Tolvarin - " + Module1::Player1Name);
         f.StatusBar1.Panels(3).setText("0 : 0");
         f.cmdShowNextBoard.setCaption("    Show      " + Module1::Player1Name + "'s  Board");
@@ -209,8 +209,8 @@ void ShowSwitches(F& f) {
 }
 
 int32_t WindowHeight() {
-    const int row = Module1::NumPlayers == 2 ? 0 : (Module1::StatusBarOn ? 1 : 2);
-    return kWindowHeights[row][Module1::NumColumns == 4 ? 0 : 1];
+    const int row = Module1::TwoPlayers() ? 0 : (Module1::StatusBarOn ? 1 : 2);
+    return kWindowHeights[row][Module1::FourColumns() ? 0 : 1];
 }
 
 // A panel the layout does not use stays, one twip wide and hidden, so that every panel
@@ -227,7 +227,7 @@ void frmTolvarin::Form_Load() {
     PlaceWindow(*this);
     Module1::UseBaseCursor(hWnd());
     // A setting that names no dice count would send the dice loops past the sixth die.
-    if (Module1::DiceSetting != 4 && Module1::DiceSetting != 5)
+    if (!Module1::FiveDice() && !Module1::SixDice())
         Module1::DiceSetting = Module1::Globals{}.DiceSetting;  // the first-run count
     Module1::LastDieIndex = Module1::DiceSetting;
     Module1::AdjustBoardHeight();
@@ -262,7 +262,7 @@ void frmTolvarin::SetControls() {
 }
 
 void frmTolvarin::LayoutStatusBar() {
-    if (Module1::NumPlayers == 2) {
+    if (Module1::TwoPlayers()) {
         StatusBar1.setVisible(true);
         SetPanel(StatusBar1, 2, 1);
         SetPanel(StatusBar1, 1, 2000);

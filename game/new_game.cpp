@@ -23,8 +23,6 @@ constexpr int32_t kFourColumnPatterns = 9;
 constexpr int32_t kOneColumnPatterns = 4;
 constexpr int32_t kRevealInRandomOrder = 6;
 
-bool FourColumns() { return Module1::NumColumns == 4; }
-
 // "Quit this Game?" while a game runs; an OK the options dialog already gave counts once.
 bool QuitConfirmed(const F& f) {
     const bool answeredInOptions = Module1::OptionsNewGameAnswer == vb::vbOK;
@@ -107,7 +105,7 @@ void ShowFirstPlayer(F& f) {
 // All cell buttons disabled until the first roll; shown or hidden as the reveal pattern
 // starts: the patterns that hide first start from a full board.
 void SetUpCellButtons(F& f) {
-    if (FourColumns()) {
+    if (Module1::FourColumns()) {
         const bool shown = f.animMode == 1;
         for (int16_t row = 0; row < kSheetRows; ++row)
             for (int32_t code = colDown; code <= colOblg; ++code)
@@ -136,7 +134,7 @@ void ClosingSteps(F& f) {
     f.counterDigitCount = 0;
     f.CopyCounterPicture(f.picScoreB, f.picScore);
     f.picScore.Refresh();
-    if (Module1::NumPlayers != 2) return;
+    if (!Module1::TwoPlayers()) return;
     f.CopyCounterPicture(f.picScoreB, f.picPlayer1Score);
     f.picPlayer1Score.Refresh();
     f.CopyCounterPicture(f.picScoreB, f.picPlayer2Score);
@@ -159,7 +157,7 @@ void frmTolvarin::mnuNewGame_Click() {
         if (Enabled() && Module1::SoundsOn) Module1::PlayWave("newGame");
         ClearTotalsAndStatus(*this);
         Module1::GameStarted = false;
-        if (Module1::NumPlayers == 2) ShowFirstPlayer(*this);
+        if (Module1::TwoPlayers()) ShowFirstPlayer(*this);
         if (Module1::HintsAlwaysSetting) {
             hintsAlways = true;
             mnuHintsByRequest.setEnabled(true);
@@ -193,7 +191,7 @@ void frmTolvarin::ClearBoard() {
         lblTip(row).setCaption("");
     }
     vb::Randomize();
-    const int32_t patterns = FourColumns() ? kFourColumnPatterns : kOneColumnPatterns;
+    const int32_t patterns = Module1::FourColumns() ? kFourColumnPatterns : kOneColumnPatterns;
     animMode = static_cast<int32_t>(vb::Int(static_cast<double>(vb::Rnd()) * patterns + 1));
     animStep = 0;
     animPhase = 0;

@@ -11,14 +11,6 @@
 #include "shell/Module1.h"
 #include "shell/sound.h"
 
-namespace {
-
-bool OneColumn() { return Module1::NumColumns != 4; }
-
-bool TwoPlayers() { return Module1::NumPlayers == 2; }
-
-}  // namespace
-
 void frmTolvarin::cmdDown_Click(int16_t Index) { PlaceScore(colDown, Index); }
 
 void frmTolvarin::cmdUp_Click(int16_t Index) { PlaceScore(colUp, Index); }
@@ -28,7 +20,7 @@ void frmTolvarin::cmdRand_Click(int16_t Index) { PlaceScore(colRand, Index); }
 void frmTolvarin::PlaceScore(int32_t column, int16_t Index) {
     SheetColumn col = Column(column);
     // A filled cell keeps its score; undo empties a cell before redo places it again.
-    if (!col.cells(Index).Caption().empty()) return;
+    if (Filled(col.cells(Index))) return;
     selectedColumn = column;
     selectedRow = Index;
     SaveAndClearTips();
@@ -36,7 +28,7 @@ void frmTolvarin::PlaceScore(int32_t column, int16_t Index) {
     ResetTurn();
     CallRowScorer(Index);
     ApplyDownUpBonus(column, Index);
-    const bool oneColumnSheet = column == colRand && OneColumn();
+    const bool oneColumnSheet = column == colRand && !Module1::FourColumns();
     UpdateGrandTotal(oneColumnSheet);
     if (oneColumnSheet) cmdRand(Index).setPicture(img1ColumnP(Index).Picture());
     PlayPlacementSound(roundIndex == (oneColumnSheet ? kOneColumnCells : kFourColumnCells) - 1);
@@ -47,7 +39,7 @@ void frmTolvarin::PlaceScore(int32_t column, int16_t Index) {
     ShowPlacementStatus();
     bool counterHandled = false;
     bool noHandOver = false;
-    const bool boardFull = roundIndex == (OneColumn() ? kOneColumnCells : kFourColumnCells);
+    const bool boardFull = roundIndex == CellsOfBoard();
     if (boardFull && !EndOfSheet(column, counterHandled, noHandOver)) return;
     CloseTurn(Index, counterHandled, noHandOver);
 }
@@ -55,7 +47,7 @@ void frmTolvarin::PlaceScore(int32_t column, int16_t Index) {
 // The hint values shown at the placement are kept for undo to show again.
 void frmTolvarin::SaveAndClearTips() {
     for (int16_t row = 0; row < kSheetRows; ++row) {
-        savedTips[static_cast<size_t>(row)] = vb::CInt(vb::Val(lblTip(row).Caption()));
+        savedTips[static_cast<size_t>(row)] = vb::CInt(ValueOf(lblTip(row)));
         lblTip(row).setCaption("");
     }
 }
@@ -72,7 +64,7 @@ void frmTolvarin::PlayPlacementSound(bool fillsBoard) {
 }
 
 void frmTolvarin::ShowPlacementStatus() {
-    if (TwoPlayers())
+    if (Module1::TwoPlayers())
         ShowTotalsInStatus();
     else
         StatusBar1.Panels(2).setText("Roll the dice or undo last move");
@@ -95,31 +87,31 @@ bool frmTolvarin::SecondBoardShown() const {
 // ends here, without its closing steps.
 bool frmTolvarin::EndOfSheet(int32_t column, bool& counterHandled, bool& noHandOver) {
     const bool second = SecondBoardShown();
-    const bool oneColumnSheet = column == colRand && OneColumn();
+    const bool oneColumnSheet = column == colRand && !Module1::FourColumns();
     if (lastTurnRolls == kRollsPerTurn) {
         RollScoreCounter();
         EndGame();
-        if (!TwoPlayers() || second) return false;  // the game is over
+        if (!Module1::TwoPlayers() || second) return false;  // the game is over
         counterHandled = true;
         noHandOver = false;
         Module1::EndGameShown = true;  // the second player plays on
         return true;
     }
-    if (TwoPlayers() || oneColumnSheet)
+    if (Module1::TwoPlayers() || oneColumnSheet)
         tmrCounter.setEnabled(true);
     else
         RollScoreCounter();
     if (AskToFinishGame()) {
         EndGame();
-        if (!TwoPlayers()) return false;
+        if (!Module1::TwoPlayers()) return false;
         if (second) noHandOver = true;
     } else {
         mnuUndoUndo_Click();  // one player: the closing steps count again after the undo
         // A one-roll Oblg turn taken back keeps its announcement: the next click places again.
         if (column == colOblg && lastTurnRolls == 1) announcedThisTurn = true;
-        if (TwoPlayers()) noHandOver = true;
+        if (Module1::TwoPlayers()) noHandOver = true;
     }
-    counterHandled = TwoPlayers();
+    counterHandled = Module1::TwoPlayers();
     return true;
 }
 
@@ -132,7 +124,7 @@ bool frmTolvarin::AskToFinishGame() {
 
 void frmTolvarin::CloseTurn(int16_t Index, bool counterHandled, bool noHandOver) {
     Module1::SuppressSounds = false;
-    if (TwoPlayers() && !noHandOver) cmdNextPlayer.setVisible(true);
+    if (Module1::TwoPlayers() && !noHandOver) cmdNextPlayer.setVisible(true);
     hintAvailable = false;
     if (!gameOver && !Module1::EndGameShown) {
         OfferUndo(true);
@@ -182,7 +174,7 @@ void frmTolvarin::FreeDiceAfterPlacement() {
 }
 
 void frmTolvarin::ShowDiceUnrolled(int32_t lastDie) {
-    for (int16_t i = 0; i <= lastDie; ++i) {
+    for (int32_t i = 0; i <= lastDie; ++i) {
         picDice(i).setEnabled(false);
         picDice(i).setVisible(true);
         PicDiceOff(i).setVisible(false);

@@ -17,7 +17,7 @@ namespace {
 constexpr int32_t kEmptyMark = 2000;
 
 int32_t Stored(const vb::Label& label) {
-    return label.Caption().empty() ? kEmptyMark : vb::CLng(vb::Val(label.Caption()));
+    return Filled(label) ? vb::CLng(ValueOf(label)) : kEmptyMark;
 }
 
 // The label shows @p stored, and @p stored takes what the label showed.
@@ -137,7 +137,7 @@ void frmTolvarin::cmdShowNextBoard_Click() {
     StatusBar1.Panels(1).setText(shownName);
     ExchangeCounterPictures(*this, second);
     for (size_t i = 1; i <= 4; ++i) playerFlags[i] = !playerFlags[i];
-    if (Module1::NumColumns == 4) {
+    if (Module1::FourColumns()) {
         SwapShownBoard();
         for (int16_t row = 0; row < kSheetRows; ++row)
             for (Labels* cells : {&lblDown, &lblUp, &lblRand, &lblOblg})

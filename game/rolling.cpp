@@ -23,14 +23,11 @@ constexpr uint32_t kPauseBeforeAnnouncedPlacement = 200;
 // one cell left is announced by force instead.
 constexpr int32_t kReminderFromRound = 39;
 constexpr int32_t kLastRound = kFourColumnCells - 1;
-constexpr int32_t kPlayers2 = 2;
 
 // A fresh face: Int(faces * r) + 1.
 int32_t DrawFace(int faces) {
     return static_cast<int32_t>(vb::Int(faces * static_cast<double>(vb::Rnd()))) + 1;
 }
-
-bool FourColumns() { return Module1::NumColumns == 4; }
 
 }  // namespace
 
@@ -46,7 +43,7 @@ void frmTolvarin::picRollDices_MouseUp(int16_t, int16_t, float, float) {
     skipNextCount = false;
     rolledSinceUndo = true;
     int32_t nameCode = 0;
-    if (Module1::NumPlayers == kPlayers2) HandOver(nameCode);
+    if (Module1::TwoPlayers()) HandOver(nameCode);
     Module1::GameStarted = true;
     vb::Randomize();
     if (newGameNotRolled) EnableCellButtonsForFirstRoll();
@@ -83,7 +80,7 @@ void frmTolvarin::HandOver(int32_t& nameCode) {
     if (pending) SwapScoreCounters();
     if (!Module1::GameStarted) nameCode = 1;
     if (!pending) return;
-    if (FourColumns())
+    if (Module1::FourColumns())
         SwapShownBoard();
     else
         SwapShownBoardOneColumn();
@@ -98,7 +95,7 @@ void frmTolvarin::HandOver(int32_t& nameCode) {
 // column the flag stays set, so every roll enables the Rand buttons again.
 void frmTolvarin::EnableCellButtonsForFirstRoll() {
     for (int16_t row = 0; row < kSheetRows; ++row) cmdRand(row).setEnabled(true);
-    if (!FourColumns()) return;
+    if (!Module1::FourColumns()) return;
     for (int16_t row = 0; row < kSheetRows; ++row) {
         cmdDown(row).setVisible(false);
         cmdUp(row).setVisible(false);
@@ -114,7 +111,7 @@ void frmTolvarin::RemindToAnnounce() {
     if (roundIndex < kReminderFromRound || rollNumber != 1 || selectedColumn == colOblg) return;
     int32_t open = 0;
     for (int16_t row = 0; row < kSheetRows; ++row)
-        if (lblOblg(row).Caption().empty()) ++open;
+        if (!Filled(lblOblg(row))) ++open;
     if (open != kFourColumnCells - roundIndex || open < 2) return;
     SetRollAreaEnabled(false);
     vb::MsgBox("You must announce now!", vb::vbExclamation, "Reminder");
@@ -126,7 +123,7 @@ void frmTolvarin::ForceLastAnnouncement() {
     if (roundIndex != kLastRound || rollNumber != 0) return;
     int16_t open = -1;
     for (int16_t row = 0; row < kSheetRows; ++row)
-        if (lblOblg(row).Caption().empty()) open = row;
+        if (!Filled(lblOblg(row))) open = row;
     if (open < 0) return;
     selectedColumn = colOblg;
     selectedRow = open;
@@ -160,17 +157,17 @@ void frmTolvarin::StartTurn() {
     hideAnnounceButtons = false;
     selectedColumn = 0;
     announceKeptForUndo = false;
-    for (int16_t i = 0; i <= Module1::LastDieIndex; ++i) {
+    for (int32_t i = 0; i <= Module1::LastDieIndex; ++i) {
         picDice(i).setEnabled(true);
         PicDiceOff(i).setEnabled(true);
     }
     for (int16_t row = 0; row < kSheetRows; ++row)
-        if (lblRand(row).Caption().empty()) cmdRand(row).setVisible(true);
-    if (!FourColumns()) return;
+        if (!Filled(lblRand(row))) cmdRand(row).setVisible(true);
+    if (!Module1::FourColumns()) return;
     if (nextDownRow < kSheetRows) cmdDown(nextDownRow).setVisible(true);
     if (nextUpRow >= 0) cmdUp(nextUpRow).setVisible(true);
     for (int16_t row = 0; row < kSheetRows; ++row)
-        if (lblOblg(row).Caption().empty()) cmdOblg(row).setVisible(true);
+        if (!Filled(lblOblg(row))) cmdOblg(row).setVisible(true);
 }
 
 // Oblg rows can be announced only between the first and the second roll of a turn.
@@ -182,13 +179,13 @@ void frmTolvarin::CloseAnnounceWindow() {
 
 // The free dice tumble for nine frames (never showing a one) and then land.
 void frmTolvarin::RollFreeDice() {
-    const auto free = [](int16_t i) { return Module1::DiceToRoll[static_cast<size_t>(i)]; };
+    const auto free = [](int32_t i) { return Module1::DiceToRoll[static_cast<size_t>(i)]; };
     for (int frame = 0; frame < kAnimationFrames; ++frame) {
-        for (int16_t i = 0; i <= Module1::LastDieIndex; ++i)
+        for (int32_t i = 0; i <= Module1::LastDieIndex; ++i)
             if (free(i)) picDice(i).setPicture(picHide(DrawFace(5)).Picture());
         win::Sleep(kFrameMs);
     }
-    for (int16_t i = 0; i <= Module1::LastDieIndex; ++i) {
+    for (int32_t i = 0; i <= Module1::LastDieIndex; ++i) {
         if (!free(i)) continue;
         const int32_t face = DrawFace(6);
         picDice(i).setPicture(picHide(face - 1).Picture());
@@ -196,9 +193,9 @@ void frmTolvarin::RollFreeDice() {
         diceValues[static_cast<size_t>(i)] = face;
     }
     rollNumber += 1;
-    if (Module1::NumPlayers == 1)
+    if (Module1::OnePlayer())
         StatusBar1.Panels(4).setText("Round " + vb::CStr(roundIndex + 1) +
-                                     (FourColumns() ? " of 52" : " of 13"));
+                                     (Module1::FourColumns() ? " of 52" : " of 13"));
     LightRollLamps(rollNumber);
 }
 
@@ -213,7 +210,7 @@ void frmTolvarin::LightRollLamps(int32_t lit) {
 // score into the announced row by itself.
 bool frmTolvarin::EndThirdRoll() {
     SetRollAreaEnabled(false);
-    for (int16_t i = 0; i <= Module1::LastDieIndex; ++i) {
+    for (int32_t i = 0; i <= Module1::LastDieIndex; ++i) {
         const size_t die = static_cast<size_t>(i);
         if (Module1::DiceToRoll[die])
             picDice(i).setEnabled(false);
@@ -258,7 +255,7 @@ void frmTolvarin::Form_KeyPress(int16_t& KeyAscii) {
     }
     if (KeyAscii != vb::vbKeyReturn) return;
     // With two players Enter waits until the placement's count has started.
-    if (Module1::NumPlayers == kPlayers2 && cmdNextPlayer.Visible() && !counterShown) return;
+    if (Module1::TwoPlayers() && cmdNextPlayer.Visible() && !counterShown) return;
     if (!picRollDices.Enabled()) return;
     picRollDices_MouseUp(vb::vbLeftButton, 0, kRollAreaX, kRollAreaY);
     counterShown = false;

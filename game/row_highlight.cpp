@@ -31,7 +31,7 @@ void frmTolvarin::cmdOblg_MouseMove(int16_t Index, int16_t, int16_t, float X, fl
 
 // The one-column sheet's buttons also show their lit picture under the pointer.
 void frmTolvarin::cmdRand_MouseMove(int16_t Index, int16_t, int16_t, float X, float Y) {
-    HighlightRowUnder(cmdRand(Index), Index, X, Y, Module1::NumColumns != 4);
+    HighlightRowUnder(cmdRand(Index), Index, X, Y, !Module1::FourColumns());
 }
 
 // The flag, not the capture, says whether a row is lit: a move reaching any cell button

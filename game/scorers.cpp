@@ -106,9 +106,11 @@ int32_t FiveOfAKindValue(const Dice& d, bool six) {
 
 }  // namespace
 
-bool frmTolvarin::SixDice() const { return Module1::LastDieIndex == 5; }
+bool frmTolvarin::SixDice() const { return Module1::LastDieIndex == Module1::kSixDice; }
 
-void frmTolvarin::SortDice() { BubbleSort(diceValues, std::min(Module1::LastDieIndex, 5)); }
+void frmTolvarin::SortDice() {
+    BubbleSort(diceValues, std::min(Module1::LastDieIndex, Module1::kSixDice));
+}
 
 void frmTolvarin::ScoreNumber(uint8_t face) {
     if (!hintPass) SortDice();

@@ -3,6 +3,10 @@
 
 #include <cstdint>
 
+#include "platform/forms/controls.h"
+#include "platform/runtime/conversions.h"
+#include "shell/Module1.h"
+
 // Column codes: the value of selectedColumn, the index of bonusAwarded, redoColumn.
 enum SheetColumnCode : int32_t {
     colDown = 1,  // filled from the top
@@ -30,6 +34,10 @@ inline constexpr int32_t kUpperRows = 6;
 // A board has a cell per row in each column: four columns, or the one Rand column.
 inline constexpr int32_t kFourColumnCells = 4 * kSheetRows;
 inline constexpr int32_t kOneColumnCells = kSheetRows;
+// The cells of the board the settings lay out.
+inline int32_t CellsOfBoard() {
+    return Module1::FourColumns() ? kFourColumnCells : kOneColumnCells;
+}
 
 // Where the four columns stand on the window (Down, Up, Rand, Oblg) and how wide their
 // cells are, in twips.
@@ -42,5 +50,10 @@ inline constexpr int32_t kRollsPerTurn = 3;
 // The upper bonus: a Sub Total of this much or more over the six upper cells earns it.
 inline constexpr double kBonusThreshold = 63;
 inline constexpr double kUpperBonus = 35;
+
+// A cell is filled once it shows a score, "0" included.
+inline bool Filled(const vb::Label& cell) { return !cell.Caption().empty(); }
+// The number a cell or total shows; an empty one reads 0.
+inline double ValueOf(const vb::Label& label) { return vb::Val(label.Caption()); }
 
 inline constexpr bool IsColumnCode(int32_t code) { return code >= colDown && code <= colOblg; }

@@ -35,6 +35,7 @@ std::string SheetText(const frmTolvarin& form) {
     std::string text = Line("", {"Down", "Up", "Rand", "Oblg", "Hint"});
     for (int32_t r = 0; r < kSheetRows; ++r) {
         std::vector<std::string> values;
+        values.reserve(columns.size() + 1);
         for (const auto& c : columns) values.push_back((form.*c.cells)(r).Caption());
         values.push_back(form.lblTip(r).Caption());
         text += Line(form.lblOption(r).Caption(), values);
@@ -46,6 +47,7 @@ std::string SheetText(const frmTolvarin& form) {
         {&form.Label13, &frmTolvarin::SheetColumnMembers::columnTotal}};
     for (const auto& [caption, member] : totals) {
         std::vector<std::string> values;
+        values.reserve(columns.size());
         for (const auto& c : columns) values.push_back((form.*(c.*member)).Caption());
         text += Line(Trimmed(caption->Caption()), values);
     }

@@ -5,14 +5,6 @@
 #include "game/frmTolvarin.h"
 #include "platform/runtime/conversions.h"
 
-namespace {
-
-bool Filled(const vb::Label& cell) { return !cell.Caption().empty(); }
-
-double ValueOf(const vb::Label& label) { return vb::Val(label.Caption()); }
-
-}  // namespace
-
 const std::array<frmTolvarin::SheetColumnMembers, 4> frmTolvarin::kSheetColumns{{
     {&frmTolvarin::lblDown, &frmTolvarin::cmdDown, &frmTolvarin::lblDownTot1,
      &frmTolvarin::lblDownTot2, &frmTolvarin::lblDownTot},

@@ -59,8 +59,8 @@ std::array<char, 10> GetField(const std::array<uint8_t, kRecordLength>& in, size
 }  // namespace
 
 int32_t TableNumber(int32_t numColumns, int32_t diceSetting) {
-    const bool fourColumns = numColumns == 4;
-    const bool sixDice = diceSetting == 5;
+    const bool fourColumns = numColumns == Module1::kFourColumns;
+    const bool sixDice = diceSetting == Module1::kSixDice;
     return (fourColumns ? 1 : 3) + (sixDice ? 0 : 1);
 }
 

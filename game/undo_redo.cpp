@@ -14,10 +14,6 @@ namespace {
 
 using F = frmTolvarin;
 
-double ValueOf(const vb::Label& label) { return vb::Val(label.Caption()); }
-
-bool Filled(const vb::Label& cell) { return !cell.Caption().empty(); }
-
 // Puts a saved picture of the score counter back on show.
 void ShowCounterPicture(F& f, vb::PictureBox& saved) {
     f.CopyCounterPicture(saved, f.picScore);
@@ -200,7 +196,7 @@ void OfferEmptyCells(F::SheetColumn col) {
 // is taken back, the player may announce instead, so the empty Oblg cells come back and the
 // announcement is cancelled. An Oblg cell placed after two rolls is offered alone.
 void OfferCellsAgain(F& f) {
-    const bool fourColumns = Module1::NumColumns == 4;
+    const bool fourColumns = Module1::FourColumns();
     if (!f.announceKeptForUndo) {
         if (fourColumns && f.nextDownRow <= 12) Offer(f.cmdDown(f.nextDownRow));
         if (fourColumns && f.nextUpRow >= 0) Offer(f.cmdUp(f.nextUpRow));
@@ -217,7 +213,7 @@ void OfferCellsAgain(F& f) {
 // The first player's total stands on the left, whichever player is at the board (the
 // player flags say which, also when both players have the same name).
 void ShowPlayersTotals(F& f) {
-    if (Module1::NumPlayers == 2) f.ShowTotalsInStatus();
+    if (Module1::TwoPlayers()) f.ShowTotalsInStatus();
 }
 
 // A placement that lowered the grand total (a negative (Max-Min)xOnes line), or totals
@@ -320,7 +316,7 @@ void frmTolvarin::mnuUndoRedo_Click() {
     if (!IsColumnCode(redoColumn)) return;  // nothing was taken back in this game
     const bool countAgain = undoCalledOffCount;
     hintAvailable = !hintAvailable;
-    if (Module1::NumPlayers == 2 && announceKeptForUndo) cmdNextPlayer.setVisible(true);
+    if (Module1::TwoPlayers() && announceKeptForUndo) cmdNextPlayer.setVisible(true);
     Module1::SuppressSounds = true;
     skipNextCount = !countAgain;
     const auto row = static_cast<int16_t>(selectedRow);

@@ -15,7 +15,7 @@ tolvarin_need_packages() {
 
 TOLVARIN_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev libsdl2-mixer-dev libsdl2-dev
                          libmpg123-dev libmp3lame-dev qt6-base-dev fonts-liberation2 libfreetype-dev libfontconfig-dev
-                         zlib1g-dev clang-format)
+                         zlib1g-dev clang-format clang-tidy)
 # Only for the tests: the check of the installed menu entry.
 TOLVARIN_TEST_PACKAGES=(desktop-file-utils)
 # Only for looking at the program in a real (virtual) X window; the tests need none of it.

@@ -16,11 +16,19 @@ struct ScoreRecord {
     std::array<char, 10> Date{};
 };
 
+// The codes the settings of the board store. DiceSetting holds the index of the last die.
+inline constexpr int32_t kFiveDice = 4;
+inline constexpr int32_t kSixDice = 5;
+inline constexpr int32_t kOnePlayer = 1;
+inline constexpr int32_t kTwoPlayers = 2;
+inline constexpr int32_t kOneColumn = 1;    // a single Rand column
+inline constexpr int32_t kFourColumns = 4;  // Down, Up, Rand, Oblg
+
 struct Globals {
     // Settings, at their first-run values; LoadSettings replaces them from the registry.
-    int32_t DiceSetting = 5;  // index of the last die: 4 = five dice, 5 = six dice
-    int32_t NumPlayers = 1;
-    int32_t NumColumns = 4;  // 4 = Down, Up, Rand, Oblg; 1 = a single Rand column
+    int32_t DiceSetting = kSixDice;
+    int32_t NumPlayers = kOnePlayer;
+    int32_t NumColumns = kFourColumns;
     std::string Player1Name = "Player 1";
     std::string Player2Name = "Player 2";
     bool SoundSetting = true;
@@ -77,6 +85,15 @@ inline Globals globals;
 inline int32_t& DiceSetting = globals.DiceSetting;
 inline int32_t& NumPlayers = globals.NumPlayers;
 inline int32_t& NumColumns = globals.NumColumns;
+
+// What the board's settings choose.
+inline bool FiveDice() { return DiceSetting == kFiveDice; }
+inline bool SixDice() { return DiceSetting == kSixDice; }
+inline bool OnePlayer() { return NumPlayers == kOnePlayer; }
+inline bool TwoPlayers() { return NumPlayers == kTwoPlayers; }
+inline bool OneColumn() { return NumColumns == kOneColumn; }
+inline bool FourColumns() { return NumColumns == kFourColumns; }
+
 inline std::string& Player1Name = globals.Player1Name;
 inline std::string& Player2Name = globals.Player2Name;
 inline bool& SoundSetting = globals.SoundSetting;

@@ -16,8 +16,8 @@ struct BoardHeight {
     int32_t panelHeight;
     int32_t frameBottom;
 };
-constexpr BoardHeight kFourColumns{4740, 5414};
-constexpr BoardHeight kOneColumn{4505, 5164};
+constexpr BoardHeight kFourColumnBoard{4740, 5414};
+constexpr BoardHeight kOneColumnBoard{4505, 5164};
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void AdjustBoardHeight() {
     frmTolvarin& f = vb::Default<frmTolvarin>();
     // Any value but 4 lays out the one-column sheet, so its frame must be the short one too:
     // the long frame would run its rules through the dice area, which has moved up.
-    const BoardHeight& h = NumColumns == 4 ? kFourColumns : kOneColumn;
+    const BoardHeight& h = FourColumns() ? kFourColumnBoard : kOneColumnBoard;
     f.Picture2.setHeight(h.panelHeight);
     f.Line1.setY2(h.frameBottom);
     f.Line3.setY2(h.frameBottom);

@@ -25,7 +25,7 @@ struct Setting {
     Kind kind;
     std::function<std::string()> get;
     std::function<void(const std::string&)> set;
-    const char* firstRun;
+    std::optional<std::string> firstRun;
 };
 
 std::string BoolText(bool v) { return v ? "True" : "False"; }
@@ -41,22 +41,22 @@ std::optional<bool> ReadBoolean(const std::string& text) {
     }
 }
 
-Setting Number(const char* name, Kind kind, int32_t& v, const char* firstRun) {
+Setting Number(const char* name, Kind kind, int32_t& v, int32_t firstRun) {
     return {name, kind, [&v] { return vb::CStr(v); },
             [&v, kind](const std::string& t) {
                 v = kind == Kind::WholeNumber ? vb::CLng(t) : vb::CLng(vb::Val(t));
             },
-            firstRun};
+            vb::CStr(firstRun)};
 }
 
-Setting Flag(const char* name, bool& v, const char* firstRun) {
+Setting Flag(const char* name, bool& v, std::optional<bool> firstRun) {
     return {name, Kind::Boolean, [&v] { return BoolText(v); },
             [&v](const std::string& t) {
                 const auto b = ReadBoolean(t);
                 if (!b) vb::Raise(vb::errTypeMismatch);
                 v = *b;
             },
-            firstRun};
+            firstRun ? std::optional(BoolText(*firstRun)) : std::nullopt};
 }
 
 // A name as the game uses it: UTF-8 (a stray byte read as ISO 8859-1) and no longer than
@@ -73,21 +73,21 @@ Setting Text(const char* name, std::string& v, const char* firstRun) {
 // leaves it at its initial False.
 const std::vector<Setting>& Settings() {
     static const std::vector<Setting> table = {
-        Number("NumberOfDice", Kind::LeadingNumber, DiceSetting, "5"),
-        Number("NumberOfPlayers", Kind::LeadingNumber, NumPlayers, "1"),
-        Number("NumberOfColumns", Kind::LeadingNumber, NumColumns, "4"),
+        Number("NumberOfDice", Kind::LeadingNumber, DiceSetting, kSixDice),
+        Number("NumberOfPlayers", Kind::LeadingNumber, NumPlayers, kOnePlayer),
+        Number("NumberOfColumns", Kind::LeadingNumber, NumColumns, kFourColumns),
         Text("Player1", Player1Name, "Player 1"),
         Text("Player2", Player2Name, "Player 2"),
-        Flag("SoundEnabled", SoundSetting, "True"),
-        Flag("hintAllways", HintsAlwaysSetting, "True"),
-        Flag("ShowDialog", WelcomeAtStart, "True"),
-        Flag("ShowSplash", SplashAtStart, nullptr),
-        Flag("ShowStatusBar", StatusBarOn, "True"),
-        Flag("ConfirmOnExit", ConfirmExit, "True"),
-        Flag("ConfirmQuitGame", ConfirmQuit, "True"),
-        Flag("BGMusicEnabled", MusicOn, "False"),
-        Number("BGMusicVolume", Kind::WholeNumber, MusicVolume, "500"),
-        Flag("ShowGridLines", GridLinesOn, "True"),
+        Flag("SoundEnabled", SoundSetting, true),
+        Flag("hintAllways", HintsAlwaysSetting, true),
+        Flag("ShowDialog", WelcomeAtStart, true),
+        Flag("ShowSplash", SplashAtStart, std::nullopt),
+        Flag("ShowStatusBar", StatusBarOn, true),
+        Flag("ConfirmOnExit", ConfirmExit, true),
+        Flag("ConfirmQuitGame", ConfirmQuit, true),
+        Flag("BGMusicEnabled", MusicOn, false),
+        Number("BGMusicVolume", Kind::WholeNumber, MusicVolume, 500),
+        Flag("ShowGridLines", GridLinesOn, true),
     };
     return table;
 }
@@ -119,19 +119,19 @@ void ReadOne(const Setting& s, const std::string& text) {
         if (!missing) return s.set(text);
     } catch (const vb::RuntimeError&) {
     }
-    if (s.firstRun) s.set(s.firstRun);
+    if (s.firstRun) s.set(*s.firstRun);
 }
 
 void SetFirstRunDefaults() {
     for (const Setting& s : Settings())
-        if (s.firstRun) s.set(s.firstRun);
+        if (s.firstRun) s.set(*s.firstRun);
 }
 
 // Values the game cannot play with read as their first-run value.
 void KeepInRange() {
-    if (DiceSetting != 4 && DiceSetting != 5) DiceSetting = 5;
-    if (NumPlayers != 1 && NumPlayers != 2) NumPlayers = 1;
-    if (NumColumns != 1 && NumColumns != 4) NumColumns = 4;
+    if (!FiveDice() && !SixDice()) DiceSetting = kSixDice;
+    if (!OnePlayer() && !TwoPlayers()) NumPlayers = kOnePlayer;
+    if (!OneColumn() && !FourColumns()) NumColumns = kFourColumns;
     if (MusicVolume < 0) MusicVolume = 0;
     if (MusicVolume > 1000) MusicVolume = 1000;
 }
@@ -139,7 +139,7 @@ void KeepInRange() {
 // The player hears once, at start, that the settings file could not be read (the game then
 // runs on first-run settings and leaves the file alone), or that lines of it were set aside.
 void ReportStoreTrouble() {
-    const std::string file = registry::StorePath();
+    const std::string& file = registry::StorePath();
     if (registry::StoreUnreadable()) {
         vb::MsgBox("The settings file " + file +
                        " could not be read. The game runs on its first-run settings and leaves "

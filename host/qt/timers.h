@@ -23,8 +23,6 @@ public:
     void restart(vb::Timer& timer);
     // @p control is going away: its timer, if it has one, stops for good.
     void forget(const vb::Control& control);
-    // Whether @p timer is counting down now.
-    bool counting(const vb::Timer& timer) const;
     // Stops every timer (the program is ending).
     void stopAll();
 

@@ -45,7 +45,6 @@ public:
     /// handler takes effect from the next event. Returns the first failure, after
     /// calling the rest.
     HRESULT Fire(DISPID id, std::span<Variant> args = {});
-    size_t SinkCount() const { return sinks_.size(); }
 
 private:
     std::vector<std::pair<uint32_t, ComPtr<IEventSink>>> sinks_;

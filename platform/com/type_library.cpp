@@ -38,18 +38,8 @@ const MemberInfo* FindMember(const InterfaceInfo& in, DISPID id) {
     return FindIn(in.members, id, [](const MemberInfo& m, DISPID d) { return m.id == d; });
 }
 
-const EventInfo* FindEvent(const InterfaceInfo& in, std::string_view name) {
-    return FindIn(in.events, name,
-                  [](const EventInfo& e, std::string_view n) { return SameName(e.name, n); });
-}
-
 const EventInfo* FindEvent(const InterfaceInfo& in, DISPID id) {
     return FindIn(in.events, id, [](const EventInfo& e, DISPID d) { return e.id == d; });
-}
-
-const ClassInfo* FindClass(const TypeLibrary& lib, const Guid& clsid) {
-    return FindIn(lib.classes, clsid,
-                  [](const ClassInfo& c, const Guid& g) { return c.clsid == g; });
 }
 
 HRESULT IdOfName(const InterfaceInfo& in, std::string_view name, DISPID* id) {

@@ -86,9 +86,7 @@ struct TypeLibrary {
 /// Lookups by name compare without regard to case; each gives null when nothing matches.
 const MemberInfo* FindMember(const InterfaceInfo& in, std::string_view name);
 const MemberInfo* FindMember(const InterfaceInfo& in, DISPID id);
-const EventInfo* FindEvent(const InterfaceInfo& in, std::string_view name);
 const EventInfo* FindEvent(const InterfaceInfo& in, DISPID id);
-const ClassInfo* FindClass(const TypeLibrary& lib, const Guid& clsid);
 
 /// GetIDsOfNames answered from the table.
 HRESULT IdOfName(const InterfaceInfo& in, std::string_view name, DISPID* id);

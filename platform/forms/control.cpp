@@ -57,9 +57,6 @@ void Control::setEnabled(bool v) {
     enabledChanged();
 }
 
-void Control::setTabIndex(int16_t v) { update(tabIndex_, v, Prop::Other); }
-void Control::setTabStop(bool v) { update(tabStop_, v, Prop::Other); }
-
 bool Control::ReceivesInput() const {
     for (const Control* c = this; c; c = c->Container())
         if (!c->Visible() || !c->Enabled()) return false;

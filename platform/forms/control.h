@@ -57,10 +57,8 @@ public:
     /// The control's place in the order the Tab key walks; it starts as the control's
     /// place in design order. Controls with equal indexes keep their design order.
     int16_t TabIndex() const { return tabIndex_; }
-    void setTabIndex(int16_t v);
     /// Whether the Tab key stops at the control (only kinds that take the keyboard do).
     bool TabStop() const { return tabStop_; }
-    void setTabStop(bool v);
 
     /// Whether a mouse event would reach the control now: it, its containers and its form
     /// are visible and enabled, and the form is loaded.

@@ -42,7 +42,7 @@ enum class Prop {
 /// on the one user-interface thread.
 class Host : public Clock {
 public:
-    virtual ~Host() = default;
+    ~Host() override = default;
 
     /// Shows @p form. A modal show returns only when the form is hidden or unloaded again;
     /// timers keep ticking meanwhile.

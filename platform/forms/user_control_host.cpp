@@ -99,7 +99,7 @@ win::HBITMAP newSurfaceBitmap(int32_t width, int32_t height) {
 }  // namespace
 
 // What the instance sees of its host.
-class UserControlHost::Site : public com::IControlSite {
+class UserControlHost::Site final : public com::IControlSite {
 public:
     explicit Site(UserControlHost& host) : host_(host) {}
     std::string Name() override { return host_.Name(); }

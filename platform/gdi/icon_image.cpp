@@ -45,7 +45,7 @@ uint32_t Colour(std::span<const uint8_t> b, const Layout& d, int32_t x, size_t r
     const uint32_t index = (b[line + bit / 8] >> (8 - d.bits - bit % 8)) & ((1u << d.bits) - 1);
     // An index past the palette the file holds names no colour: it shows black.
     if (index >= d.paletteColours) return kOpaque;
-    return kOpaque | (U32At(b, d.palette + index * 4) & 0xFFFFFFu);
+    return kOpaque | (U32At(b, d.palette + size_t{index} * 4) & 0xFFFFFFu);
 }
 
 bool Masked(std::span<const uint8_t> b, const Layout& d, int32_t x, size_t row) {

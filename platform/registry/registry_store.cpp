@@ -14,7 +14,7 @@ namespace registry {
 namespace {
 
 // A settings file is small; anything longer is no settings file and is not read.
-constexpr size_t kLongestStore = 16 * 1024 * 1024;
+constexpr size_t kLongestStore = size_t{16} * 1024 * 1024;
 
 struct Store {
     std::string path = DefaultStorePath();

@@ -29,7 +29,7 @@ using Keys = std::map<std::string, Key>;
 
 /// The most bytes a value keeps when it is read; no setting needs more, and the file it
 /// is written back to stays one that can be read.
-inline constexpr size_t kLongestValue = 64 * 1024;
+inline constexpr size_t kLongestValue = size_t{64} * 1024;
 
 /// @p text in upper case (ASCII letters only), as names compare.
 std::string Upper(std::string text);

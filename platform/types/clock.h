@@ -23,6 +23,7 @@ public:
     /// Runs @p task once, @p ms from now, on the user-interface thread, as a one-shot timer
     /// that belongs to no window would tick (not during a sleep). Each call adds a task of
     /// its own. A clock without timers of its own runs nothing.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the hosts keep the task they get.
     virtual void runLater(uint32_t ms, std::function<void()> task) {
         static_cast<void>(ms);
         static_cast<void>(task);

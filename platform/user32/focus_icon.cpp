@@ -17,8 +17,8 @@ void xorPixel(gdi::Bitmap& pixels, int32_t x, int32_t y, uint32_t pixel) {
     gdi::Bitmap* twin = pixels.twin();
     if (!twin) return;
     for (int32_t dy = 0; dy < 2; ++dy)
-        for (int32_t dx = 0; dx < 2; ++dx)
-            twin->row(2 * y + dy)[static_cast<size_t>(2 * x + dx)] ^= pixel;
+        for (size_t dx = 0; dx < 2; ++dx)
+            twin->row(2 * y + dy)[2 * static_cast<size_t>(x) + dx] ^= pixel;
 }
 
 // (dest AND mask) XOR colour over the icon's area at (@p x, @p y), each icon pixel

@@ -79,13 +79,14 @@ std::vector<uint8_t> CursorFile() {
     Put16(out, 32);
     for (int i = 0; i < 6; ++i) Put32(out, 0);
     for (int32_t y = kSide - 1; y >= 0; --y)
-        for (int32_t x = 0; x < kSide; ++x) Put32(out, pixels[static_cast<size_t>(y * kSide + x)]);
+        for (int32_t x = 0; x < kSide; ++x)
+            Put32(out, pixels[static_cast<size_t>(y) * kSide + static_cast<size_t>(x)]);
     // The mask: a set bit where the pointer is fully see-through.
     for (int32_t y = kSide - 1; y >= 0; --y)
-        for (uint32_t byte = 0; byte < kMaskStride; ++byte) {
+        for (size_t byte = 0; byte < kMaskStride; ++byte) {
             uint8_t bits = 0;
-            for (uint32_t bit = 0; bit < 8; ++bit) {
-                const uint32_t p = pixels[static_cast<size_t>(y * kSide) + byte * 8 + bit];
+            for (size_t bit = 0; bit < 8; ++bit) {
+                const uint32_t p = pixels[static_cast<size_t>(y) * kSide + byte * 8 + bit];
                 if ((p >> 24) == 0) bits = static_cast<uint8_t>(bits | (0x80u >> bit));
             }
             out.push_back(bits);

@@ -56,7 +56,7 @@ gdi::Bitmap DrawRow(const std::string& name, const KeyLook& look, bool lit) {
     return DrawTwins(kRowWidth, kButtonHeight, kButtonFace, [&](Canvas& c) {
         DrawKey(c, kRowWidth, look);
         const int left = (kRowWidth - TextWidth(name)) / 2;
-        const double top = (kButtonHeight - kCapHeight) / 2;
+        const int top = (kButtonHeight - kCapHeight) / 2;
         if (lit) {
             DrawStud(c, left - 9, kButtonHeight / 2.0, 2.2);
             DrawStud(c, left + TextWidth(name) + 8, kButtonHeight / 2.0, 2.2);

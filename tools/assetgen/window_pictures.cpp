@@ -28,7 +28,7 @@ struct Die {
 };
 
 // @p shape turned by @p degrees about (cx, cy); its box grows to hold any turn.
-Shape Turned(Shape shape, double cx, double cy, double degrees) {
+Shape Turned(const Shape& shape, double cx, double cy, double degrees) {
     const double a = degrees * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
     const Box b = shape.bounds;
     const double reach = std::hypot(std::max(std::abs(b.left - cx), std::abs(b.right - cx)),

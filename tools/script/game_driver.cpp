@@ -27,7 +27,7 @@ std::filesystem::path MakeRoot() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tolvarin-script-XXXXXX");
     if (!mkdtemp(pattern.data()))
         throw std::system_error(errno, std::generic_category(), "cannot make a program folder");
-    const std::filesystem::path root = pattern;
+    std::filesystem::path root = pattern;
     std::filesystem::create_directories(root / "program" / "scores");
     std::filesystem::create_directories(root / "config");
     std::filesystem::create_directories(root / "data");

@@ -69,7 +69,7 @@ const std::vector<ScriptRunner::ModalCommand>& ScriptRunner::ModalCommands() {
 // A failure inside the window's loop is reported against the block's own line: the game's
 // error handling around the show must not swallow it.
 void ScriptRunner::QueueModalBlock(const std::string& formName, std::vector<BlockLine> lines) {
-    driver_.Host().onModal(formName, [this, lines](vb::Form& form) {
+    driver_.Host().onModal(formName, [this, lines = std::move(lines)](vb::Form& form) {
         PrintNewMessageBoxes();
         for (const auto& [number, text] : lines) {
             std::string name;

@@ -243,7 +243,7 @@ int main(int argc, char** argv) {
         } catch (const std::exception& e) {
             std::fprintf(stderr, "seed %llu, game %llu, step %d: %s\n",
                          static_cast<unsigned long long>(seed),
-                         static_cast<unsigned long long>(played + 1), soak.StepNumber(), e.what());
+                         static_cast<unsigned long long>(played) + 1, soak.StepNumber(), e.what());
             return 1;
         }
     }

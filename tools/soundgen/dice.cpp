@@ -103,6 +103,7 @@ Mono DiceRoll(int dice, double seconds, uint64_t seed) {
     Noise noise(seed);
     Mono out(SampleCount(seconds));
     std::vector<DieModes> thrown;
+    thrown.reserve(static_cast<size_t>(dice));
     for (int d = 0; d < dice; ++d) thrown.push_back(MakeDie(noise));
     for (const DieModes& die : thrown) Throw(out, seconds, die, noise);
     // Dice knock into each other while they are still moving fast, each pair about twice;

@@ -46,11 +46,6 @@ void FadeEnds(Stereo& sound, double fadeIn, double fadeOut) {
     FadeEnds(sound.right, fadeIn, fadeOut);
 }
 
-void PadEnd(Stereo& sound, double seconds) {
-    sound.left.resize(sound.left.size() + SampleCount(seconds));
-    sound.right.resize(sound.right.size() + SampleCount(seconds));
-}
-
 double Peak(const Mono& sound) {
     double peak = 0.0;
     for (double s : sound) peak = std::max(peak, std::abs(s));
@@ -58,12 +53,6 @@ double Peak(const Mono& sound) {
 }
 
 double Peak(const Stereo& sound) { return std::max(Peak(sound.left), Peak(sound.right)); }
-
-void ScaleToPeak(Mono& sound, double peak) {
-    const double now = Peak(sound);
-    if (now == 0.0) return;
-    for (double& s : sound) s *= peak / now;
-}
 
 void ScaleToPeak(Stereo& sound, double peak) {
     const double now = Peak(sound);

@@ -30,14 +30,10 @@ void Mix(Stereo& into, const Mono& sound, double at, double gain, double pan);
 void FadeEnds(Mono& sound, double fadeIn, double fadeOut);
 void FadeEnds(Stereo& sound, double fadeIn, double fadeOut);
 
-// Appends @p seconds of silence (room for an echo to ring out).
-void PadEnd(Stereo& sound, double seconds);
-
 double Peak(const Mono& sound);
 double Peak(const Stereo& sound);
 
 // Scales the sound so that its loudest sample is @p peak; silence stays silent.
-void ScaleToPeak(Mono& sound, double peak);
 void ScaleToPeak(Stereo& sound, double peak);
 
 // The loudness of the sound's loudest moment: the highest RMS level over 50 ms, in dB

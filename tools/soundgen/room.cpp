@@ -50,8 +50,10 @@ private:
 
 void AddRoom(Mono& sound, const Room& room, size_t spread) {
     std::vector<Comb> combs;
+    combs.reserve(kCombLengths.size());
     for (size_t length : kCombLengths) combs.emplace_back(length + spread);
     std::vector<AllPass> allPasses;
+    allPasses.reserve(kAllPassLengths.size());
     for (size_t length : kAllPassLengths) allPasses.emplace_back(length + spread);
     for (double& sample : sound) {
         const double in = sample * kInputGain;
