@@ -108,7 +108,7 @@ const Setting& Find(const std::string& name) {
 // empty.
 std::string Read(const Setting& s) {
     const bool text = s.kind == Kind::Text && s.firstRun;
-    return GetRegString(win::HKEY_CURRENT_USER, kSettingsKey, s.name, text ? s.firstRun : "");
+    return GetRegString(win::HKEY_CURRENT_USER, kSettingsKey, s.name, text ? *s.firstRun : "");
 }
 
 // A stored value that is missing, does not convert or does not fit falls back to its

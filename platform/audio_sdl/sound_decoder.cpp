@@ -14,7 +14,7 @@ namespace media {
 namespace {
 
 // The sound is decoded and converted a piece of this many bytes at a time.
-constexpr size_t kPieceBytes = 64 * 1024;
+constexpr size_t kPieceBytes = size_t{64} * 1024;
 
 // Sound converted into the mixer's format as it comes, up to a given length: the bytes are
 // taken as the sound arrives, so that nothing beyond the length is ever held.

@@ -38,7 +38,7 @@ std::string DamagedName(const std::string& path) {
 std::string SetAside(std::string_view path) {
     const std::string file = ReadablePath(path);
     for (;;) {
-        const std::string aside = DamagedName(file);
+        std::string aside = DamagedName(file);
         const int error = RenameUnlessTaken(file, aside);
         if (error == 0) return aside;
         if (error != EEXIST) RaiseFileError(error, file);

@@ -21,7 +21,7 @@ namespace {
 // one, whichever of them made it.
 fs::path GuardingFolder(std::string_view path) {
     const fs::path native = NativePath(path);
-    const fs::path folder = native.parent_path().empty() ? fs::path(".") : native.parent_path();
+    fs::path folder = native.parent_path().empty() ? fs::path(".") : native.parent_path();
     std::error_code error;
     if (fs::is_directory(folder, error)) return folder;
     return fs::path(WritablePath(path)).parent_path();

@@ -64,7 +64,7 @@ struct Document {
 
 /// The longest rich-text file a window reads: many times any document of ours, pictures
 /// included. A longer file cannot be read.
-inline constexpr size_t kLongestFile = 16 * 1024 * 1024;
+inline constexpr size_t kLongestFile = size_t{16} * 1024 * 1024;
 
 /// Reads @p rtf. Text outside any "{\rtf" group is read as well; an empty or unreadable
 /// input gives an empty document.

@@ -27,7 +27,7 @@ bool Locate(std::span<const uint8_t> b, size_t at, size_t size, Layout& d) {
     if (d.bits <= 8 && (used == 0 || used > (1u << d.bits))) used = 1u << d.bits;
     d.paletteColours = d.bits <= 8 ? used : 0;
     d.palette = at + U32At(b, at);
-    d.colours = d.palette + d.paletteColours * 4;
+    d.colours = d.palette + size_t{d.paletteColours} * 4;
     d.colourStride = ((static_cast<size_t>(d.width) * d.bits + 31) / 32) * 4;
     d.maskStride = ((static_cast<size_t>(d.width) + 31) / 32) * 4;
     d.mask = d.colours + d.colourStride * static_cast<size_t>(d.height);
