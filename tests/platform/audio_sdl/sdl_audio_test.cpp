@@ -117,7 +117,7 @@ TEST_F(SdlAudio, TheDeviceWorksOnlyWhileSomethingSounds) {
     EXPECT_TRUE(DeviceOpen());
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     EXPECT_EQ(Mci("status myMP3 position"), "1000");
-    host_.advance(std::stoi(songMs_) - 1000 + 2000);
+    host_.advance(std::stoi(songMs_) - 1000 + 2000 + 15);  // the check waits for a system tick
     EXPECT_EQ(Mci("status myMP3 mode"), "stopped");
     EXPECT_FALSE(DeviceOpen());
     // A song closed early does not hold the device open until its end would have come.
