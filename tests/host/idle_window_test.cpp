@@ -52,8 +52,8 @@ TEST_F(HostTest, ANewStatusTextRepaintsItsPanelOnly) {
     }
 }
 
-// A tick of the clock paints the clock's panel and nothing else, also after the game drew
-// on a picture box.
+// A tick of the clock paints the clock's text and nothing else, also after the game drew on
+// a picture box.
 TEST_F(HostTest, AClockTickPaintsOnlyTheClock) {
     win::SetPixel(form.picScore.hDC(), 0, 0, 0x0000FF);
     host.eventDelivered();
@@ -70,7 +70,10 @@ TEST_F(HostTest, AClockTickPaintsOnlyTheClock) {
     spies.erase(&bar);
     for (const auto& [widget, spy] : spies)
         EXPECT_TRUE(spy->painted.empty()) << widget->metaObject()->className();
-    for (const QRect& r : barPainted) EXPECT_GT(r.left(), bar.width() / 2);
+    for (const QRect& r : barPainted) {
+        EXPECT_GT(r.left(), bar.width() / 2) << "the clock is right";
+        EXPECT_LE(r.height(), bar.height() - 4) << "within the panel's edges";
+    }
 }
 
 // The window shows no focus: taking or losing it after the first paint paints nothing.
