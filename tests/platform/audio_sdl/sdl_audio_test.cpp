@@ -128,6 +128,24 @@ TEST_F(SdlAudio, TheDeviceWorksOnlyWhileSomethingSounds) {
     EXPECT_FALSE(DeviceOpen());
 }
 
+// At the program's end the sound stops at once and the device is left for the end of the
+// process to close: nothing waits for it, and nothing plays any more.
+TEST_F(SdlAudio, TheProgramsEndSilencesTheDeviceAndLeavesItOpen) {
+    EXPECT_EQ(Mci("open \"" + song_ + "\" type MPEGVideo alias myMP3"), "1");
+    EXPECT_EQ(Mci("play myMP3"), "");
+    EXPECT_EQ(win::PlaySoundA(effect_.c_str(), 0, win::SND_FILENAME | win::SND_ASYNC), 1);
+    backend_->programEnding();
+    EXPECT_EQ(Mix_Playing(-1) + Mix_PlayingMusic(), 0);
+    EXPECT_TRUE(DeviceOpen());
+    win::PlaySoundA(effect_.c_str(), 0, win::SND_FILENAME | win::SND_ASYNC);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    media::SetAudioBackend(nullptr);
+    backend_.reset();
+    EXPECT_TRUE(DeviceOpen());
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 // A sound that comes while the device is still closing opens it again once it has closed.
 TEST_F(SdlAudio, ASoundWhileTheDeviceClosesOpensItAfresh) {
     EXPECT_EQ(win::PlaySoundA(effect_.c_str(), 0, win::SND_FILENAME | win::SND_ASYNC), 1);
