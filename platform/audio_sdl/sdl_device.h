@@ -29,9 +29,9 @@ public:
     /// it to end.
     void close();
     /// The program is ending: what sounds is halted and the device is left open for the end
-    /// of the process to close, without the wait close() leaves beside the program (two
-    /// buffers, the driver's own closing and its threads: from a few tens of milliseconds
-    /// to more than a second, as the driver and the device have it). It never opens again.
+    /// of the process to close, without the wait of close() (two buffers, then the driver's
+    /// own closing and its threads: tens to hundreds of milliseconds, as the driver and the
+    /// device have it). It never opens again.
     void leaveToProcessEnd();
     bool isOpen() const { return open_; }
 
