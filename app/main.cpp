@@ -20,8 +20,9 @@
 
 namespace {
 
-// Installs the sound device for the life of the program and takes it away before it closes.
-// Its library, beside the program, is loaded with the first sound.
+// Installs the sound device for the life of the program and takes it away before it closes:
+// the program then ends without waiting for the device to close. Its library, beside the
+// program, is loaded with the first sound.
 class SoundDevice {
 public:
     SoundDevice()
@@ -29,7 +30,10 @@ public:
               (std::filesystem::path(vb::App().Path) / SOUND_LIBRARY_FILE).string())) {
         media::SetAudioBackend(backend_.get());
     }
-    ~SoundDevice() { media::SetAudioBackend(nullptr); }
+    ~SoundDevice() {
+        media::SetAudioBackend(nullptr);
+        backend_->programEnding();
+    }
     SoundDevice(const SoundDevice&) = delete;
     SoundDevice& operator=(const SoundDevice&) = delete;
 

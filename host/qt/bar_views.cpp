@@ -42,6 +42,9 @@ constexpr int16_t kSpring = 1;
 constexpr int kNamePadding = 8;
 constexpr int kPictureSide = 22;
 
+// The inside of a panel, within its edges and the text's indent, where its text is drawn.
+QRect TextArea(const QRect& panel) { return panel.adjusted(kTextIndent, 1, -kTextIndent, -1); }
+
 class StatusBarView : public View<QWidget> {
 public:
     StatusBarView(vb::StatusBar& bar, QWidget* parent) : View(bar, parent), bar_(bar) {
@@ -68,25 +71,34 @@ protected:
             if (!panel.Visible()) continue;
             const QRect area = panels[static_cast<size_t>(n++)];
             if (!e->rect().intersects(area)) continue;
-            qDrawShadePanel(&p, area, palette(), true, 1);
             // The text is drawn at its baseline, without a layout (the clock's panel is
             // painted every second), and one too long for its panel is cut at the panel's
             // edge, as the game-over marquee expects: it scrolls its text through the panel.
-            const QRect inside = area.adjusted(kTextIndent, 1, -kTextIndent, -1);
-            p.setClipRect(inside);
+            // A paint of the text alone is cut there already, edges and all.
+            const QRect inside = TextArea(area);
+            const bool textAlone = inside.contains(e->rect());
+            if (!textAlone) {
+                qDrawShadePanel(&p, area, palette(), true, 1);
+                p.setClipRect(inside);
+            }
             p.drawText(QPointF(inside.left(), inside.top() + baselineOffset(inside.height())),
                        ToQString(panel.Text()));
             p.setClipping(false);
         }
     }
 
-    // Only the panels whose text or place changed are painted again: the clock's panel
-    // changes every second, and the rest of the bar need not be painted for it.
+    // Only the panels whose text or place changed are painted again, and of a panel whose
+    // text alone changed only the text: the clock's panel changes every second, and the
+    // rest of the bar, its edges included, need not be painted for it.
     void repaintChanged() override {
         std::vector<std::pair<QRect, std::string>> now = panelsNow();
         if (now.size() != shown_.size()) update();
-        for (size_t k = 0; k < now.size() && now.size() == shown_.size(); ++k)
-            if (now[k] != shown_[k]) update(now[k].first.united(shown_[k].first));
+        for (size_t k = 0; k < now.size() && now.size() == shown_.size(); ++k) {
+            if (now[k].first != shown_[k].first)
+                update(now[k].first.united(shown_[k].first));
+            else if (now[k].second != shown_[k].second)
+                update(TextArea(now[k].first));
+        }
         shown_ = std::move(now);
     }
 

@@ -202,7 +202,7 @@ void FormWindow::controlDestroyed(const vb::Control& control) {
 // The view may be passing on an event of its control as it goes: a windowless one, which
 // no widget owns, is kept until that event ends; a widget is deleted when Qt is done.
 void FormWindow::dropView(const vb::Control& control) {
-    std::erase(pictureBoxes_, &control);
+    std::erase_if(pictureBoxes_, [&](const Surface& s) { return s.box == &control; });
     const auto found = views_.find(&control);
     if (found == views_.end()) return;
     Entry& entry = found->second;
@@ -246,7 +246,7 @@ ControlView* FormWindow::ensureView(vb::Control& control) {
     if (!view) return nullptr;
     std::unique_ptr<ControlView> owned(view->windowless() ? view : nullptr);
     views_[&control] = {view, &view->widget(), std::move(owned)};
-    if (dynamic_cast<vb::PictureBox*>(&control)) pictureBoxes_.push_back(&control);
+    if (dynamic_cast<vb::PictureBox*>(&control)) pictureBoxes_.push_back({&control});
     restackWhenShown();
     return view;
 }
@@ -315,11 +315,15 @@ ControlView* FormWindow::viewByHandle(intptr_t hWnd) const {
     return nullptr;
 }
 
-// Only boxes drawn on through their device context have a surface to show anew.
+// Only boxes drawn on through their device context since they were last shown are painted
+// anew: a tick of the clock that drew nothing paints no box.
 void FormWindow::refreshSurfaces() {
-    for (const vb::Control* box : pictureBoxes_)
-        if (ControlView* view = viewOf(*box))
-            if (gdi::SurfaceOf(static_cast<const vb::PictureBox&>(*box))) view->redraw();
+    for (Surface& s : pictureBoxes_) {
+        const gdi::Bitmap* pixels = gdi::SurfaceOf(static_cast<const vb::PictureBox&>(*s.box));
+        if (!pixels || pixels->stamp() == s.shown) continue;
+        s.shown = pixels->stamp();
+        if (ControlView* view = viewOf(*s.box)) view->redraw();
+    }
 }
 
 void FormWindow::present(bool modal) {

@@ -51,7 +51,8 @@ public:
     ControlView* viewByHandle(intptr_t hWnd) const;
     // The control that a click at @p inClient of the client area reaches, or null.
     ControlView* viewAt(const QPoint& inClient) const;
-    // Repaints the picture boxes, whose surfaces the game draws on without telling.
+    // Repaints the picture boxes whose surfaces the game drew on since they were last shown
+    // (it draws without telling).
     void refreshSurfaces();
 
 protected:
@@ -95,7 +96,11 @@ private:
     QWidget* client_;
     std::unique_ptr<MenuBar> menus_;
     std::unordered_map<const vb::Control*, Entry> views_;
-    std::vector<const vb::Control*> pictureBoxes_;  // only picture boxes
+    struct Surface {
+        const vb::Control* box;
+        uint64_t shown = 0;  // the stamp of the surface when it was last shown
+    };
+    std::vector<Surface> pictureBoxes_;             // only picture boxes
     std::unordered_set<const vb::Control*> stale_;  // changed while the window was hidden
     // Windowless views of destroyed controls, kept until the event that destroyed them ends.
     std::vector<std::unique_ptr<ControlView>> retired_;

@@ -46,7 +46,7 @@ bool AnyScreenAtTwoOrMore() {
 
 }  // namespace
 
-QtHost::QtHost() : timers_([this] { eventDelivered(); }) {
+QtHost::QtHost() : timers_(*this, [this] { eventDelivered(); }) {
     InstallFontSubstitutes();
     // Controls that keep no font of their own (tabs, check boxes, frames, lists, text
     // boxes) show the forms' default font, the one their design was sized for.
@@ -196,7 +196,9 @@ void QtHost::doEvents() {
 }
 
 void QtHost::runLater(uint32_t ms, std::function<void()> task) {
-    QTimer::singleShot(static_cast<int>(ms), &checks_, std::move(task));
+    const int64_t now = nowMs();
+    QTimer::singleShot(static_cast<int>(vb::TimerDueAt(now, ms) - now), Qt::PreciseTimer, &checks_,
+                       std::move(task));
 }
 
 int64_t QtHost::nowMs() {

@@ -1,7 +1,7 @@
 #pragma once
 // The real program's window layer: every form a Qt window (see FormWindow), timers as
-// precise QTimers, modal windows in a nested event loop, message boxes as QMessageBox,
-// Sleep that shows what changed and then blocks the thread.
+// precise QTimers on the system's ticks, modal windows in a nested event loop, message boxes as
+// QMessageBox, Sleep that shows what changed and then blocks the thread.
 
 #include <QObject>
 #include <QString>

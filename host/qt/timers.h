@@ -1,6 +1,7 @@
 #pragma once
-// The forms model's timers as precise QTimers. Qt never queues a second timeout of a
-// timer that is late, so a timer has at most one tick pending, as the model wants.
+// The forms model's timers as one-shot precise QTimers, each set for the system tick its
+// countdown falls due at (vb::TimerDueAt) and set again as it ticks. A tick the thread was
+// too busy to take is taken once, late, so a timer has at most one tick pending.
 
 #include <QTimer>
 #include <functional>
@@ -8,13 +9,14 @@
 #include <unordered_map>
 
 #include "platform/forms/controls.h"
+#include "platform/types/clock.h"
 
 namespace qthost {
 
 class TimerSet {
 public:
-    // @p afterTick runs after every tick the game handled.
-    explicit TimerSet(std::function<void()> afterTick);
+    // The countdowns run on @p clock; @p afterTick runs after every tick the game handled.
+    TimerSet(vb::Clock& clock, std::function<void()> afterTick);
     ~TimerSet();
     TimerSet(const TimerSet&) = delete;
     TimerSet& operator=(const TimerSet&) = delete;
@@ -27,8 +29,17 @@ public:
     void stopAll();
 
 private:
+    struct Countdown {
+        std::unique_ptr<QTimer> qt;
+        int64_t due = 0;
+    };
+
+    void tick(vb::Timer& timer);
+    void countFrom(Countdown& countdown, const vb::Timer& timer, int64_t start);
+
+    vb::Clock& clock_;
     std::function<void()> afterTick_;
-    std::unordered_map<const vb::Control*, std::unique_ptr<QTimer>> timers_;
+    std::unordered_map<const vb::Control*, Countdown> timers_;
 };
 
 }  // namespace qthost

@@ -44,6 +44,7 @@ public:
     uint32_t songLength(const std::string& alias) override { return clock_.songLength(alias); }
     SongMode songMode(const std::string& alias) override { return clock_.songMode(alias); }
     uint32_t songVolume(const std::string& alias) override { return clock_.songVolume(alias); }
+    void programEnding() override;
 
 private:
     // What sounds for one open song. The mixer's objects exist only while the device is
@@ -68,6 +69,7 @@ private:
     void noteEnd(const std::string& alias);
     int64_t quietFrom() const;
     void closeWhenQuiet();
+    void silence();
     void closeDevice();
 
     SdlDevice device_;
@@ -287,14 +289,24 @@ void SdlAudioBackend::closeWhenQuiet() {
     });
 }
 
-void SdlAudioBackend::closeDevice() {
+// Everything the mixer holds goes: what sounds stops.
+void SdlAudioBackend::silence() {
     for (auto& entry : outputs_) release(entry.second);
     if (effect_) {
         Mix_HaltChannel(kSdlEffectChannel);
         Mix_FreeChunk(effect_);
         effect_ = nullptr;
     }
+}
+
+void SdlAudioBackend::closeDevice() {
+    silence();
     device_.close();
+}
+
+void SdlAudioBackend::programEnding() {
+    silence();
+    device_.leaveToProcessEnd();
 }
 
 }  // namespace

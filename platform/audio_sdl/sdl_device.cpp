@@ -55,7 +55,7 @@ SdlDevice::~SdlDevice() {
 }
 
 bool SdlDevice::open() {
-    if (open_ || missing_) return open_;
+    if (open_ || missing_ || left_) return open_;
     AwaitSdlAudioClosed();
     bool started = false;
     {
@@ -90,6 +90,17 @@ void SdlDevice::close() {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     });
+}
+
+// Halted, the device plays silence until the process ends; SDL's audio is one for the
+// process, so nothing else closes it meanwhile.
+void SdlDevice::leaveToProcessEnd() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
+    open_ = false;
+    left_ = true;
 }
 
 void AwaitSdlAudioClosed() {

@@ -28,11 +28,17 @@ public:
     /// still holds (two buffers), goes on beside the program, and the next open() waits for
     /// it to end.
     void close();
+    /// The program is ending: what sounds is halted and the device is left open for the end
+    /// of the process to close, without the wait of close() (two buffers, then the driver's
+    /// own closing and its threads: tens to hundreds of milliseconds, as the driver and the
+    /// device have it). It never opens again.
+    void leaveToProcessEnd();
     bool isOpen() const { return open_; }
 
 private:
     bool open_ = false;
     bool missing_ = false;
+    bool left_ = false;
 };
 
 /// Waits for a device closing beside the program to end (at once when none is).

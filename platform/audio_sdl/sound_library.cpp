@@ -47,6 +47,10 @@ public:
     uint32_t songLength(const std::string& alias) override { return device().songLength(alias); }
     SongMode songMode(const std::string& alias) override { return device().songMode(alias); }
     uint32_t songVolume(const std::string& alias) override { return device().songVolume(alias); }
+    // A library never loaded has no device to leave.
+    void programEnding() override {
+        if (loaded_) loaded_->programEnding();
+    }
 
 private:
     AudioBackend& device() {

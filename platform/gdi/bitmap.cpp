@@ -21,6 +21,12 @@ Bitmap& Bitmap::operator=(const Bitmap& other) {
     return *this;
 }
 
+uint64_t Bitmap::stamp() const {
+    static uint64_t lastStamp = 0;
+    if (stamp_ == 0) stamp_ = ++lastStamp;
+    return twin_ ? std::max(stamp_, twin_->stamp()) : stamp_;
+}
+
 bool operator==(const Bitmap& a, const Bitmap& b) {
     if (a.width_ != b.width_ || a.height_ != b.height_ || a.format_ != b.format_ ||
         a.pixels_ != b.pixels_)
@@ -30,6 +36,7 @@ bool operator==(const Bitmap& a, const Bitmap& b) {
 
 void Bitmap::setPixel(int32_t x, int32_t y, uint32_t rgb) {
     pixels_[index(x, y)] = store(rgb);
+    stamp_ = 0;
     if (!twin_) return;
     for (int32_t dy = 0; dy < 2; ++dy)
         for (int32_t dx = 0; dx < 2; ++dx) twin_->setPixel(2 * x + dx, 2 * y + dy, rgb);
@@ -37,10 +44,12 @@ void Bitmap::setPixel(int32_t x, int32_t y, uint32_t rgb) {
 
 void Bitmap::fill(uint32_t rgb) {
     std::ranges::fill(pixels_, store(rgb));
+    stamp_ = 0;
     if (twin_) twin_->fill(rgb);
 }
 
 std::span<uint32_t> Bitmap::row(int32_t y) {
+    stamp_ = 0;
     return std::span<uint32_t>(pixels_).subspan(index(0, y), static_cast<size_t>(width_));
 }
 
@@ -87,6 +96,7 @@ bool Bitmap::setTwin(Bitmap twin) {
         return false;
     twin.twin_.reset();
     twin_ = std::make_unique<Bitmap>(std::move(twin));
+    stamp_ = 0;
     return true;
 }
 

@@ -94,7 +94,15 @@ public:
     bool setTwin(Bitmap twin);
     /// Gives the bitmap a twin made by doubling each of its pixels, to be drawn on from now.
     void addDoubledTwin();
-    void dropTwin() { twin_.reset(); }
+    void dropTwin() {
+        twin_.reset();
+        stamp_ = 0;
+    }
+
+    /// A stamp that moves on after every change of the pixels or of the twin (a write
+    /// through row() counts as one): a host shows a surface again only when its stamp moved.
+    /// Stamps are never reused. Read on the user-interface thread only.
+    uint64_t stamp() const;
 
     /// Equal bitmaps have the same size, format and pixels; when both have twins, the twins
     /// are equal too. A bitmap without a twin compares by its pixels alone, as before twins.
@@ -115,6 +123,8 @@ private:
     Format format_;
     std::vector<uint32_t> pixels_;
     std::unique_ptr<Bitmap> twin_;
+    // A write only marks the bitmap changed (0); the next reading of the stamp takes a new one.
+    mutable uint64_t stamp_ = 0;
 };
 
 /// @p bitmap with each pixel made 2 x 2 pixels (no twin): what a twin drawn by doubling

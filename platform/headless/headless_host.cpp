@@ -47,7 +47,7 @@ void HeadlessHost::deliverUntil(int64_t target) {
 }
 
 void HeadlessHost::runLater(uint32_t ms, std::function<void()> task) {
-    tasks_.emplace(now_ + ms, std::move(task));
+    tasks_.emplace(vb::TimerDueAt(now_, ms), std::move(task));
 }
 
 void HeadlessHost::setTimeOfDay(double secondsSinceMidnight) {

@@ -1,10 +1,12 @@
 #include "platform/headless/timer_queue.h"
 
+#include "platform/types/clock.h"
+
 namespace headless {
 
 void TimerQueue::restart(vb::Timer& timer, int64_t now) {
     if (timer.Running())
-        pending_[timer.hWnd()] = {&timer, now + timer.Interval()};
+        pending_[timer.hWnd()] = {&timer, vb::TimerDueAt(now, timer.Interval())};
     else
         pending_.erase(timer.hWnd());
 }
@@ -22,7 +24,7 @@ vb::Timer* TimerQueue::next(int64_t limit, int64_t& due) const {
 
 void TimerQueue::delivered(vb::Timer& timer, int64_t at) {
     auto it = pending_.find(timer.hWnd());
-    if (it != pending_.end()) it->second.due = at + timer.Interval();
+    if (it != pending_.end()) it->second.due = vb::TimerDueAt(at, timer.Interval());
 }
 
 }  // namespace headless

@@ -1,7 +1,7 @@
 #pragma once
 /// @file
 /// The headless host's pending timer ticks: at most one per timer, each with the time it
-/// falls due.
+/// falls due on the system's ticks (vb::TimerDueAt).
 
 #include <cstdint>
 #include <map>
@@ -20,7 +20,7 @@ public:
     /// The timer whose tick falls due first, at or before @p limit, with timers due at the
     /// same moment taken in the order they were made; nullptr when none is due by then.
     vb::Timer* next(int64_t limit, int64_t& due) const;
-    /// A tick of @p timer was delivered at @p at: its next one falls due an Interval later.
+    /// A tick of @p timer was delivered at @p at: its countdown starts afresh then.
     void delivered(vb::Timer& timer, int64_t at);
 
 private:

@@ -49,6 +49,11 @@ public:
     virtual uint32_t songLength(const std::string& alias) = 0;
     virtual SongMode songMode(const std::string& alias) = 0;
     virtual uint32_t songVolume(const std::string& alias) = 0;
+
+    /// The program is ending: whatever sounds stops at once, and a device left open is
+    /// left to the end of the process to close, so that the program does not wait while
+    /// the device plays out and closes. Nothing is played after this.
+    virtual void programEnding() {}
 };
 
 /// Installs the backend that PlaySoundA and mciSendStringA use; nullptr puts the silent

@@ -1,5 +1,6 @@
 #include "platform/types/clock.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vb {
@@ -16,6 +17,26 @@ Clock& CurrentClock() {
 }
 
 bool HasClock() { return installed != nullptr; }
+
+namespace {
+
+constexpr int64_t kMsPerSecond = 1000;
+
+// The tick the clock stands in at @p ms, and the whole millisecond a tick falls on. The
+// clocks of the hosts never read below zero.
+int64_t TickAt(int64_t ms) { return ms * kSystemTicksPerSecond / kMsPerSecond; }
+
+int64_t MsOfTick(int64_t tick) {
+    return (tick * kMsPerSecond + kSystemTicksPerSecond - 1) / kSystemTicksPerSecond;
+}
+
+}  // namespace
+
+int64_t TimerDueAt(int64_t startMs, uint32_t intervalMs) {
+    const int64_t interval = std::max(intervalMs, kTimerMinimumMs);
+    const int64_t ticks = (interval * kSystemTicksPerSecond + kMsPerSecond - 1) / kMsPerSecond;
+    return MsOfTick(TickAt(startMs) + ticks);
+}
 
 }  // namespace vb
 

@@ -184,7 +184,8 @@ TEST_F(StartWindowsTest, TheSplashGivesWayAfter600MsOrAtAKey) {
         if (key) {
             host.keyPress(s, 'x');
         } else {
-            host.advance(599);
+            ASSERT_EQ(host.nowMs(), 0);
+            host.advance(609);  // 600 ms last 39 system ticks, 609.375 ms
             EXPECT_FALSE(form.Visible());
             host.advance(1);
         }

@@ -188,30 +188,39 @@ TEST_F(BoardReveal, TheShuffledPatternShowsThreeCellsATick) {
     EXPECT_EQ(ChangesByButton().size(), 52u);
 }
 
-// Pattern 3 slows the timer to 50 ms for its even rows and speeds it to 5 ms for the odd
-// ones; nothing sets it back, so later reveals run at 5 ms.
+// The system ticks every 15.625 ms: the 1 ms and 5 ms of the reveal last one tick and the
+// 50 ms of pattern 3 four. Pattern 3 slows the timer to 50 ms for its even rows and speeds it
+// to 5 ms for the odd ones; nothing sets it back, so later reveals run at 5 ms.
 TEST_F(BoardReveal, PatternThreeSetsThePace) {
     UseColumns(4);
+    host.advance(1000 - host.nowMs() % 1000);  // a second starts with a system tick
     NewGameWithPattern(3);
+    const int64_t start = host.nowMs();
     std::vector<uint32_t> intervals;
+    std::vector<int64_t> times;
     for (int ms = 0; ms < 1000 && form.tmrAnimation.Enabled(); ++ms) {
         const int32_t before = host.ticks;
         host.advance(1);
-        if (host.ticks != before) intervals.push_back(form.tmrAnimation.Interval());
+        if (host.ticks == before) continue;
+        intervals.push_back(form.tmrAnimation.Interval());
+        times.push_back(host.nowMs() - start);
     }
     EXPECT_EQ(intervals, (std::vector<uint32_t>{50, 50, 50, 50, 50, 5, 5, 5}));
+    EXPECT_EQ(times, (std::vector<int64_t>{16, 79, 141, 204, 266, 329, 344, 360}));
 
+    host.advance(1000 - host.nowMs() % 1000);
     NewGameWithPattern(2);
-    const int64_t start = host.nowMs();
     RunReveal();
-    EXPECT_EQ(host.nowMs() - start, 13 * 5);
+    EXPECT_EQ(form.tmrAnimation.Interval(), 5u);
+    EXPECT_EQ(host.nowMs() % 1000, 204);  // 13 system ticks
 }
 
 // New Game while the reveal runs finds a fresh board: the reveal goes on to its end.
 TEST_F(BoardReveal, ANewGameDuringTheRevealLetsItRunOn) {
     UseColumns(4);
     NewGameWithPattern(7);
-    host.advance(5);
+    host.advance(47);
+    ASSERT_EQ(host.ticks, 3);
     form.mnuNewGame_Click();
     EXPECT_EQ(form.animMode, 7);
     RunReveal();
@@ -224,9 +233,10 @@ TEST_F(BoardReveal, ANewGameDuringTheRevealLetsItRunOn) {
 TEST_F(BoardReveal, ALayoutWithoutThePatternEndsTheReveal) {
     UseColumns(4);
     NewGameWithPattern(8);
-    host.advance(3);
+    host.advance(16);
+    ASSERT_EQ(host.ticks, 1);
     UseColumns(1);
-    host.advance(1);
+    host.advance(16);
     EXPECT_FALSE(form.tmrAnimation.Enabled());
     EXPECT_TRUE(form.picRollDices.Enabled());
 }

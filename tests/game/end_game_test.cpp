@@ -354,13 +354,16 @@ TEST_F(EndGameTest, TheTablesFollowTheLayoutAndTheDice) {
 }
 
 // The first game over of the window's life waits two seconds on empty panels; after that
-// the text turns one character every 150 ms.
+// the text turns one character every 150 ms, that is every ten system ticks (156.25 ms).
 TEST_F(EndGameTest, TheGameOverTextTurnsInTheStatusBar) {
     FullBoard(250);
     form.StatusBar1.Panels(4).setText("Round 52");
     ExpectScoresWindow();
+    ASSERT_EQ(host.nowMs(), 0);
     form.EndGame();
-    host.advance(1);
+    host.advance(15);
+    EXPECT_EQ(Panel(4), "Round 52");
+    host.advance(1);  // the first system tick
     EXPECT_EQ(Panel(2), "");
     EXPECT_EQ(Panel(4), "");
     EXPECT_EQ(form.tmrGameOver.Interval(), 2000u);
@@ -369,9 +372,9 @@ TEST_F(EndGameTest, TheGameOverTextTurnsInTheStatusBar) {
     host.advance(1);
     EXPECT_EQ(Panel(2), kMarquee.substr(1) + kMarquee.substr(0, 1));
     EXPECT_EQ(form.tmrGameOver.Interval(), 150u);
-    host.advance(150);
+    host.advance(156);
     EXPECT_EQ(Panel(2), kMarquee.substr(2) + kMarquee.substr(0, 2));
-    host.advance(150 * 153);
+    host.advance(26079 - 2172);     // tick 129 + 1540 of the system's, at 26078.125 ms
     EXPECT_EQ(Panel(2), kMarquee);  // round again after 155 turns
 }
 
@@ -383,7 +386,7 @@ TEST_F(EndGameTest, ALaterGameOverTurnsTheTextAtOnce) {
     form.StatusBar1.Panels(4).setText("Round 52");
     ExpectScoresWindow();
     form.EndGame();
-    host.advance(1);
+    host.advance(16);  // the next system tick at the latest
     EXPECT_EQ(Panel(2), kMarquee.substr(1) + kMarquee.substr(0, 1));
     EXPECT_EQ(Panel(4), "Round 52");
     EXPECT_EQ(form.tmrGameOver.Interval(), 150u);

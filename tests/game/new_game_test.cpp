@@ -477,16 +477,17 @@ TEST_F(NewGame, RefusesARollWhileTheRevealRuns) {
     EXPECT_EQ(Join(form.diceValues, 0, 5), "1 2 3 4 5 6");
 }
 
-// "Roll the dice" follows on the prompt timer's second tick, 600 ms after New Game.
+// "Roll the dice" follows on the prompt timer's second tick: its 300 ms last 20 system
+// ticks, so the two take 625 ms from the tick New Game came in.
 TEST_F(NewGame, AsksForTheFirstRollAfterAPause) {
     PlayTwoTurns();
     Module1::ConfirmQuit = false;
     form.mnuNewGame_Click();
     EXPECT_EQ(form.StatusBar1.Panels(2).Text(), "");
 
-    host.advance(599);
+    host.advance(609);
     EXPECT_EQ(form.StatusBar1.Panels(2).Text(), "");
-    host.advance(1);
+    host.advance(16);
     EXPECT_EQ(form.StatusBar1.Panels(2).Text(), "Roll the dice");
     EXPECT_FALSE(form.tmrRollDice.Enabled());
 }

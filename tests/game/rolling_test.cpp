@@ -233,7 +233,7 @@ TEST_F(RollingTest, PromptShowsOnTheSecondTickAfterNewGame) {
     host.advance(300);
     EXPECT_EQ(form.StatusBar1.Panels(2).Text(), "");
     EXPECT_TRUE(form.tmrRollDice.Enabled());
-    host.advance(300);
+    host.advance(325);  // two ticks of 312.5 ms, 20 system ticks each
     EXPECT_EQ(form.StatusBar1.Panels(2).Text(), "Roll the dice");
     EXPECT_FALSE(form.tmrRollDice.Enabled());
     EXPECT_EQ(form.rollPromptTicks, 0);

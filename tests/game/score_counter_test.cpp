@@ -292,10 +292,11 @@ TEST_F(ScoreCounterTest, TheTimerCountsOncePerStart) {
     DrawAtOnce(5);
     form.prevGrandTotal = 5;
     form.grandTotal = 8;
+    ASSERT_EQ(host.nowMs(), 0);
     form.tmrCounter.setEnabled(true);
-    host.advance(9);
+    host.advance(15);
     EXPECT_TRUE(Shows("5@75"));
-    host.advance(1);
+    host.advance(1);  // the 10 ms last to the first system tick
     EXPECT_TRUE(Shows("8@75"));
     EXPECT_FALSE(form.tmrCounter.Enabled());
 }
@@ -306,7 +307,7 @@ TEST_F(ScoreCounterTest, ATickAfterRedoDoesNotCount) {
     form.grandTotal = 8;
     form.skipNextCount = true;
     form.tmrCounter.setEnabled(true);
-    host.advance(10);
+    host.advance(16);
     EXPECT_TRUE(Shows("5@75"));
     EXPECT_FALSE(form.skipNextCount);
     EXPECT_FALSE(form.tmrCounter.Enabled());

@@ -25,13 +25,15 @@ public:
     vb::Timer tmrTick{*this, "tmrTick"};
     int ticks = 0;
     int hideAtTick = 0;
+    int64_t fifthTickAt = 0;
 
 protected:
     void InitializeComponent() override {
         designGeometry(1500, 1500, 3000, 2000);
         tmrTick.setInterval(5);
         tmrTick.Tick = [this] {
-            if (++ticks == hideAtTick) Hide();
+            if (++ticks == 5) fifthTickAt = vb::CurrentClock().nowMs();
+            if (ticks == hideAtTick) Hide();
         };
     }
 };
@@ -51,6 +53,17 @@ TEST_F(HostServices, ATimerTicksWhileItsWindowIsLoaded) {
     watch.Show();
     ASSERT_NE(host.windowOf(watch), nullptr);
     EXPECT_EQ(host.windowOf(watch)->windowTitle(), "Stopwatch");
+    watch.Unload();
+}
+
+// Its 5 ms last one system tick of 15.625 ms: five ticks come no sooner than 62.5 ms after
+// the tick the countdown started in.
+TEST_F(HostServices, TimersTickOnTheSystemTicks) {
+    Stopwatch watch;
+    const int64_t start = host.nowMs();
+    watch.Load();
+    ASSERT_TRUE(RunEventsUntil([&] { return watch.ticks >= 5; }));
+    EXPECT_GE(watch.fifthTickAt - start, 62);
     watch.Unload();
 }
 

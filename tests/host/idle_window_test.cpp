@@ -6,10 +6,13 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPaintEvent>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "host/host_fixture.h"
 #include "platform/forms/bars.h"
+#include "platform/gdi/gdi32.h"
 
 namespace {
 
@@ -46,6 +49,30 @@ TEST_F(HostTest, ANewStatusTextRepaintsItsPanelOnly) {
     for (const QRect& r : spy.painted) {
         EXPECT_GT(r.left(), bar.width() / 2) << "the clock is right";
         EXPECT_LT(r.width(), bar.width() / 2);
+    }
+}
+
+// A tick of the clock paints the clock's text and nothing else, also after the game drew on
+// a picture box.
+TEST_F(HostTest, AClockTickPaintsOnlyTheClock) {
+    win::SetPixel(form.picScore.hDC(), 0, 0, 0x0000FF);
+    host.eventDelivered();
+    QCoreApplication::processEvents();
+    QWidget& bar = widgetOf(form.StatusBar1);
+    std::map<QWidget*, std::unique_ptr<PaintSpy>> spies;
+    spies[&window()] = std::make_unique<PaintSpy>(window());
+    for (QWidget* w : window().findChildren<QWidget*>()) spies[w] = std::make_unique<PaintSpy>(*w);
+    form.tmrTimeElapsed_Timer();
+    host.eventDelivered();
+    ASSERT_TRUE(RunEventsUntil([&] { return !spies[&bar]->painted.empty(); }));
+    QCoreApplication::processEvents();
+    const std::vector<QRect> barPainted = spies[&bar]->painted;
+    spies.erase(&bar);
+    for (const auto& [widget, spy] : spies)
+        EXPECT_TRUE(spy->painted.empty()) << widget->metaObject()->className();
+    for (const QRect& r : barPainted) {
+        EXPECT_GT(r.left(), bar.width() / 2) << "the clock is right";
+        EXPECT_LE(r.height(), bar.height() - 4) << "within the panel's edges";
     }
 }
 

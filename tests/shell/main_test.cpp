@@ -184,7 +184,7 @@ TEST_F(MainTest, TheSplashOrTheMainWindowAsTheSettingsSay) {
     Module1::Main();
     EXPECT_TRUE(vb::Default<frmSplash>().Visible());
     EXPECT_FALSE(window.Visible());
-    host.advance(600);
+    host.advance(610);  // 600 ms last 39 system ticks
     EXPECT_FALSE(vb::Default<frmSplash>().Loaded());
     EXPECT_TRUE(window.Visible());
 }

@@ -118,7 +118,7 @@ TEST_F(SdlAudio, TheDeviceWorksOnlyWhileSomethingSounds) {
     EXPECT_TRUE(DeviceOpen());
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     EXPECT_EQ(Mci("status myMP3 position"), "1000");
-    host_.advance(std::stoi(songMs_) - 1000 + 2000);
+    host_.advance(std::stoi(songMs_) - 1000 + 2000 + 15);  // the check waits for a system tick
     EXPECT_EQ(Mci("status myMP3 mode"), "stopped");
     EXPECT_FALSE(DeviceOpen());
     // A song closed early does not hold the device open until its end would have come.
@@ -127,6 +127,24 @@ TEST_F(SdlAudio, TheDeviceWorksOnlyWhileSomethingSounds) {
     EXPECT_EQ(Mci("close myMP3"), "");
     host_.advance(2000);
     EXPECT_FALSE(DeviceOpen());
+}
+
+// At the program's end the sound stops at once and the device is left for the end of the
+// process to close: nothing waits for it, and nothing plays any more.
+TEST_F(SdlAudio, TheProgramsEndSilencesTheDeviceAndLeavesItOpen) {
+    EXPECT_EQ(Mci("open \"" + song_ + "\" type MPEGVideo alias myMP3"), "1");
+    EXPECT_EQ(Mci("play myMP3"), "");
+    EXPECT_EQ(win::PlaySoundA(effect_.c_str(), 0, win::SND_FILENAME | win::SND_ASYNC), 1);
+    backend_->programEnding();
+    EXPECT_EQ(Mix_Playing(-1) + Mix_PlayingMusic(), 0);
+    EXPECT_TRUE(DeviceOpen());
+    win::PlaySoundA(effect_.c_str(), 0, win::SND_FILENAME | win::SND_ASYNC);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    media::SetAudioBackend(nullptr);
+    backend_.reset();
+    EXPECT_TRUE(DeviceOpen());
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 // A sound that comes while the device is still closing opens it again once it has closed.

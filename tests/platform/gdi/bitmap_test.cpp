@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/gdi/colours.h"
 
@@ -113,6 +115,25 @@ TEST(Bitmap, DrawCutsThePictureToTheBitmap) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         EXPECT_EQ(DrawAt(c.x, c.y), c.want);
     }
+}
+
+// Every kind of write moves the stamp on, the twin's too; reading leaves it.
+TEST(Bitmap, TheStampMovesOnAtEveryWrite) {
+    Bitmap b(2, 2);
+    b.addDoubledTwin();
+    const std::function<void()> writes[] = {
+        [&] { b.setPixel(0, 0, 1); },        [&] { b.fill(2); },         [&] { b.row(1)[0] = 3; },
+        [&] { b.draw(Bitmap(1, 1), 1, 1); }, [&] { b.twin()->fill(4); }, [&] { b.dropTwin(); },
+    };
+    uint64_t last = b.stamp();
+    for (const auto& write : writes) {
+        EXPECT_EQ(b.stamp(), last);
+        static_cast<void>(std::as_const(b).row(0));
+        write();
+        EXPECT_NE(b.stamp(), last);
+        last = b.stamp();
+    }
+    EXPECT_NE(Bitmap(b).stamp(), b.stamp());
 }
 
 TEST(SysColour, ResolvesStoredColours) {

@@ -16,67 +16,70 @@ struct TimerCase {
     const char* want;
 };
 
+// The system ticks 64 times a second, on the whole millisecond at or after each 15.625 ms:
+// intervals of 125 ms (8 ticks) and its multiples keep their length; others last whole ticks.
 const TimerCase kTimerCases[] = {
-    {"ticks once per interval", "A=100", "", "advance 350", "A@100 A@200 A@300 | 350"},
-    {"a tick due at the target is delivered", "A=100", "", "advance 100; advance 0", "A@100 | 100"},
-    {"advancing in small steps changes nothing", "A=100", "",
-     "advance 40; advance 40; advance 40; advance 90", "A@100 A@200 | 210"},
+    {"ticks once per interval", "A=125", "", "advance 440", "A@125 A@250 A@375 | 440"},
+    {"an interval lasts whole system ticks", "A=100", "", "advance 350", "A@110 A@219 A@329 | 350"},
+    {"an interval below 10 ms lasts one tick", "A=1", "", "advance 50", "A@16 A@32 A@47 | 50"},
+    {"a tick due at the target is delivered", "A=125", "", "advance 125; advance 0", "A@125 | 125"},
+    {"advancing in small steps changes nothing", "A=125", "",
+     "advance 50; advance 50; advance 50; advance 110", "A@125 A@250 | 260"},
     {"interval 0 never ticks", "A=0", "", "advance 1000", "| 1000"},
-    {"stored disabled never ticks", "A=100/off", "", "advance 1000", "| 1000"},
-    {"enabling starts from now", "A=100/off", "", "advance 30; enable A; advance 200",
-     "A@130 A@230 | 230"},
-    {"disabled timers do not tick", "A=100", "",
-     "advance 150; disable A; advance 500; enable A; advance 150", "A@100 A@750 | 800"},
-    {"enabling an enabled timer keeps its countdown", "A=100", "",
-     "advance 60; enable A; advance 60", "A@100 | 120"},
-    {"a new interval starts from now", "A=100", "", "advance 50; interval A 200; advance 300",
-     "A@250 | 350"},
-    {"the same interval keeps the countdown", "A=100", "", "advance 50; interval A 100; advance 60",
-     "A@100 | 110"},
-    {"interval 0 stops it", "A=100", "", "advance 50; interval A 0; advance 500", "| 550"},
-    {"timers tick in time order", "A=300 B=200", "", "advance 650",
-     "B@200 A@300 B@400 A@600 B@600 | 650"},
-    {"ties go in the order the timers were made", "A=100 B=100", "",
-     "disable A; enable A; advance 100", "A@100 B@100 | 100"},
-    {"ties ignore the order of enabling", "A=100/off B=100/off C=100/off", "",
-     "enable C; enable B; enable A; advance 100", "A@100 B@100 C@100 | 100"},
-    {"a sleep delivers nothing", "A=100", "", "sleep 350", "| 350"},
-    {"after a sleep one late tick at the next chance", "A=100", "",
-     "sleep 350; doEvents; advance 120", "A@350 A@450 | 470"},
-    {"after a sleep advance delivers the late tick first", "A=100", "", "sleep 250; advance 30",
-     "A@250 | 280"},
-    {"doEvents delivers only what is due", "A=100", "", "advance 99; doEvents; sleep 1; doEvents",
-     "A@100 | 100"},
-    {"every late timer ticks once, in due order", "A=100 B=40", "", "sleep 500; doEvents",
+    {"stored disabled never ticks", "A=125/off", "", "advance 1000", "| 1000"},
+    {"enabling starts from the system tick it falls in", "A=125/off", "",
+     "advance 30; enable A; advance 250", "A@141 A@266 | 280"},
+    {"disabled timers do not tick", "A=125", "",
+     "advance 190; disable A; advance 500; enable A; advance 190", "A@125 A@813 | 880"},
+    {"enabling an enabled timer keeps its countdown", "A=125", "",
+     "advance 60; enable A; advance 70", "A@125 | 130"},
+    {"a new interval starts from now", "A=125", "", "advance 63; interval A 250; advance 300",
+     "A@313 | 363"},
+    {"the same interval keeps the countdown", "A=125", "", "advance 60; interval A 125; advance 70",
+     "A@125 | 130"},
+    {"interval 0 stops it", "A=125", "", "advance 50; interval A 0; advance 500", "| 550"},
+    {"timers tick in time order", "A=375 B=250", "", "advance 800",
+     "B@250 A@375 B@500 A@750 B@750 | 800"},
+    {"ties go in the order the timers were made", "A=125 B=125", "",
+     "disable A; enable A; advance 125", "A@125 B@125 | 125"},
+    {"ties ignore the order of enabling", "A=125/off B=125/off C=125/off", "",
+     "enable C; enable B; enable A; advance 125", "A@125 B@125 C@125 | 125"},
+    {"a sleep delivers nothing", "A=125", "", "sleep 440", "| 440"},
+    {"after a sleep one late tick at the next chance", "A=125", "",
+     "sleep 440; doEvents; advance 150", "A@440 A@563 | 590"},
+    {"after a sleep advance delivers the late tick first", "A=125", "", "sleep 300; advance 30",
+     "A@300 | 330"},
+    {"doEvents delivers only what is due", "A=125", "", "advance 124; doEvents; sleep 1; doEvents",
+     "A@125 | 125"},
+    {"every late timer ticks once, in due order", "A=125 B=62", "", "sleep 500; doEvents",
      "B@500 A@500 | 500"},
-    {"a handler sleeping within its interval", "A=100", "A#1: sleep 30", "advance 300",
-     "A@100 A@200 A@300 | 300"},
-    {"a handler sleeping past its next tick", "A=100", "A#1: sleep 250", "advance 600",
-     "A@100 A@350 A@450 A@550 | 600"},
-    {"a late tick due after the target waits", "A=100 B=150", "A#1: sleep 150", "advance 120",
-     "A@100 | 250"},
-    {"a handler sleeping past the target still gets its due ticks", "A=100 B=150", "A#1: sleep 150",
-     "advance 120; doEvents", "A@100 B@250 A@250 | 250"},
-    {"a handler that disables its timer", "A=100", "A#2: disable A", "advance 1000",
-     "A@100 A@200 | 1000"},
-    {"re-enabled in its own handler restarts from now", "A=100",
-     "A#1: sleep 30, disable A, enable A", "advance 400", "A@100 A@230 A@330 | 400"},
-    {"a handler that enables another timer", "A=100 B=50/off", "A#1: enable B", "advance 220",
-     "A@100 B@150 A@200 B@200 | 220"},
+    {"a handler sleeping within its interval", "A=125", "A#1: sleep 30", "advance 375",
+     "A@125 A@250 A@375 | 375"},
+    {"a handler sleeping past its next tick", "A=125", "A#1: sleep 300", "advance 750",
+     "A@125 A@425 A@547 A@672 | 750"},
+    {"a late tick due after the target waits", "A=125 B=188", "A#1: sleep 250", "advance 150",
+     "A@125 | 375"},
+    {"a handler sleeping past the target still gets its due ticks", "A=125 B=188", "A#1: sleep 250",
+     "advance 150; doEvents", "A@125 B@375 A@375 | 375"},
+    {"a handler that disables its timer", "A=125", "A#2: disable A", "advance 1000",
+     "A@125 A@250 | 1000"},
+    {"re-enabled in its own handler restarts from now", "A=125",
+     "A#1: sleep 30, disable A, enable A", "advance 500", "A@125 A@266 A@391 | 500"},
+    {"a handler that enables another timer", "A=125 B=62/off", "A#1: enable B", "advance 260",
+     "A@125 B@188 A@250 B@250 | 260"},
     {"a handler that changes its own interval", "A=1", "A#1: interval A 2000; A#2: interval A 150",
-     "advance 2400", "A@1 A@2001 A@2151 A@2301 | 2400"},
-    {"unloading the form stops its timers", "A=100", "", "advance 150; unload; advance 500",
-     "A@100 | 650"},
-    {"loading again starts them afresh", "A=100", "", "unload; advance 50; load; advance 150",
-     "A@150 | 200"},
-    {"ticks go on inside a modal window", "A=100 B=1000/off", "B#1: modal 250",
+     "advance 2400", "A@16 A@2016 A@2172 A@2329 | 2400"},
+    {"unloading the form stops its timers", "A=125", "", "advance 190; unload; advance 500",
+     "A@125 | 690"},
+    {"loading again starts them afresh", "A=125", "", "unload; advance 50; load; advance 190",
+     "A@172 | 240"},
+    {"ticks go on inside a modal window", "A=125 B=1000/off", "B#1: modal 250",
      "enable B; advance 1100",
-     "A@100 A@200 A@300 A@400 A@500 A@600 A@700 A@800 A@900 "
-     "A@1000 B@1000 A@1100 A@1200 | 1250"},
-    {"a modal window shown from a tick", "A=100", "A#1: modal 250", "advance 500",
-     "A@100 A@200 A@300 A@400 A@500 | 500"},
-    {"a message box moves no clock", "A=100", "A#1: msgbox", "advance 150; msgbox; advance 0",
-     "A@100 | 150"},
+     "A@125 A@250 A@375 A@500 A@625 A@750 A@875 A@1000 B@1000 A@1125 A@1250 | 1250"},
+    {"a modal window shown from a tick", "A=125", "A#1: modal 250", "advance 500",
+     "A@125 A@250 A@375 A@500 | 500"},
+    {"a message box moves no clock", "A=125", "A#1: msgbox", "advance 190; msgbox; advance 0",
+     "A@125 | 190"},
 };
 
 TEST(HeadlessTimers, FollowTheRules) {
@@ -96,7 +99,7 @@ TEST(HeadlessTimers, DestroyedTimersAreForgotten) {
     extra->Tick = [&] { ++ticks; };
     extra->setInterval(10);
     rig.Load();
-    host.advance(10);
+    host.advance(16);
     extra.reset();
     host.advance(100);
     EXPECT_EQ(ticks, 1);
@@ -115,8 +118,9 @@ TEST(HeadlessClock, TimeOfDayMovesWithTheClock) {
     EXPECT_EQ(host.nowMs(), 1750);
 }
 
-// Tasks for later run in time order among the ticks (after a tick due at the same time),
-// not while the thread sleeps; a task may leave another for later.
+// Tasks for later fall due on the system ticks as timers do and run in time order among the
+// ticks (after a tick due at the same time), not while the thread sleeps; a task may leave
+// another for later.
 TEST(HeadlessClock, TasksForLaterRunWithTheTicks) {
     headless::HeadlessHost host;
     headlesstest::Rig rig;
@@ -126,17 +130,17 @@ TEST(HeadlessClock, TasksForLaterRunWithTheTicks) {
         ran += what + "@" + std::to_string(host.nowMs()) + " ";
     };
     timer.Tick = [&] { note("A"); };
-    timer.setInterval(100);
+    timer.setInterval(125);
     rig.Load();
-    host.runLater(300, [&] { note("late"); });
-    host.runLater(100, [&] {
+    host.runLater(375, [&] { note("late"); });
+    host.runLater(125, [&] {
         note("soon");
-        host.runLater(50, [&] { note("after"); });
+        host.runLater(62, [&] { note("after"); });
     });
-    host.sleep(120);
+    host.sleep(150);
     EXPECT_EQ(ran, "");
-    host.advance(190);
-    EXPECT_EQ(ran, "A@120 soon@120 after@170 A@220 late@300 ");
+    host.advance(230);
+    EXPECT_EQ(ran, "A@150 soon@150 after@204 A@266 late@375 ");
 }
 
 TEST(HeadlessClock, SleepAndDoEventsGoThroughTheRuntime) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "platform/headless/headless_host.h"
 #include "platform/runtime/datetime.h"
@@ -46,6 +47,28 @@ TEST(Clock, AWindowHostIsTheClockWhileItIsInstalled) {
     }
     EXPECT_FALSE(vb::HasClock());
     EXPECT_THROW(win::Sleep(1), std::logic_error);
+}
+
+// The system ticks every 15.625 ms, on the whole millisecond at or after each; a countdown
+// starts at the tick the clock stands in and lasts whole ticks, 10 ms at the least.
+struct DueCase {
+    int64_t start;
+    uint32_t interval;
+    int64_t due;
+};
+const DueCase kDueCases[] = {
+    {0, 0, 16},        {0, 1, 16},         {0, 10, 16},
+    {0, 15, 16},       {0, 16, 32},        {15, 10, 16},
+    {16, 10, 32},      {31, 5, 32},        {0, 50, 63},
+    {0, 150, 157},     {157, 150, 313},    {0, 1000, 1000},
+    {999, 1000, 1985}, {1000, 1000, 2000}, {86400000, 125, 86400125},
+};
+
+TEST(Clock, TimersFallDueOnTheSystemTicks) {
+    for (const auto& c : kDueCases) {
+        SCOPED_TRACE(std::to_string(c.start) + " + " + std::to_string(c.interval));
+        EXPECT_EQ(vb::TimerDueAt(c.start, c.interval), c.due);
+    }
 }
 
 }  // namespace
