@@ -2,10 +2,9 @@
 // running, the HoverCommand library made known to this user, then Main; the program runs
 // on until its last window closes.
 
-#include "shell/main.h"
-
 #include <filesystem>
 
+#include "app/startup.h"
 #include "host/qt/application.h"
 #include "host/qt/failure.h"
 #include "host/qt/picture_icon.h"

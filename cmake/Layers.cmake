@@ -1,7 +1,8 @@
-# Reads the table of the platform's areas (platform/layers.txt). Sets LAYERS to the areas
-# from the bottom up, LAYER_<area> to the areas a row names and LAYER_SEES_<area> to all
-# that the area may include: itself, the areas it names and what those see. Stops with an
-# error when a row names an area that is not listed before it.
+# Reads a table of layers (layers.txt at the top, platform/layers.txt). Sets LAYERS to the
+# areas from the bottom up, LAYER_<area> to the areas a row names, LAYER_SEES_<area> to all
+# that the area may include: itself, the areas it names and what those see; and
+# LAYER_HEADERS_<area> to the single headers of areas above that the row names (a name with
+# a slash). Stops with an error when a row names an area that is not listed before it.
 function(tolvarin_read_layers table)
   file(STRINGS ${table} rows REGEX "^[a-z]")
   set(areas)
@@ -12,18 +13,26 @@ function(tolvarin_read_layers table)
       message(FATAL_ERROR "the layers' table is not readable")
     endif()
     set(area ${CMAKE_MATCH_1})
-    string(REGEX MATCHALL "[a-z_0-9]+" names "${CMAKE_MATCH_2}")
+    string(REGEX MATCHALL "[A-Za-z_0-9./]+" names "${CMAKE_MATCH_2}")
+    set(below)
+    set(headers)
     set(sees ${area})
     foreach(name IN LISTS names)
+      if(name MATCHES "/")
+        list(APPEND headers ${name})
+        continue()
+      endif()
       if(NOT name IN_LIST areas)
         message(NOTICE "${table}: ${area} names ${name}, which is not listed before it")
         message(FATAL_ERROR "the layers' table is out of order")
       endif()
+      list(APPEND below ${name})
       list(APPEND sees ${LAYER_SEES_${name}})
     endforeach()
     list(REMOVE_DUPLICATES sees)
     list(APPEND areas ${area})
-    set(LAYER_${area} ${names} PARENT_SCOPE)
+    set(LAYER_${area} ${below} PARENT_SCOPE)
+    set(LAYER_HEADERS_${area} ${headers} PARENT_SCOPE)
     set(LAYER_SEES_${area} ${sees})
     set(LAYER_SEES_${area} ${sees} PARENT_SCOPE)
   endforeach()

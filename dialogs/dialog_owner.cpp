@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/frmTolvarin.h"
+#include "game/main_window.h"
 #include "platform/forms/form.h"
 #include "platform/runtime/conversions.h"
 #include "shell/Module1.h"
@@ -20,7 +20,7 @@ DialogOwner AreaOf(const vb::Form& f, bool welcome) {
 
 // The welcome dialog is looked up by name: the dialogs need no more of it than its place.
 DialogOwner FindDialogOwner() {
-    if (Module1::OpenedFromMain) return AreaOf(vb::Default<frmTolvarin>(), false);
+    if (Module1::OpenedFromMain) return AreaOf(MainWindow(), false);
     for (const vb::Form* f : vb::AllForms())
         if (f->Name() == "frmWelcome" && f->Loaded()) return AreaOf(*f, true);
     return {0, 0, vb::ScreenWidth(), vb::ScreenHeight(), false};

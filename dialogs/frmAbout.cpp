@@ -1,7 +1,7 @@
 #include "dialogs/frmAbout.h"
 
 #include "dialogs/dialog_design.h"
-#include "game/frmTolvarin.h"
+#include "game/main_window.h"
 #include "platform/types/twips.h"
 #include "shell/base_cursor.h"
 #include "shell/links.h"
@@ -42,7 +42,7 @@ void frmAbout::InitializeComponent() {
 // disables: the game cannot look hung behind it.
 void frmAbout::Form_Load() {
     Module1::UseBaseCursor(hWnd());
-    frmTolvarin& main = vb::Default<frmTolvarin>();
+    vb::Form& main = MainWindow();
     main.setEnabled(false);
     dialogs::CentreOver(*this, main);
 }
@@ -55,7 +55,7 @@ void frmAbout::cmdClose_Click() {
     Unload();
 }
 
-void frmAbout::ReleaseMainWindow() { vb::Default<frmTolvarin>().setEnabled(true); }
+void frmAbout::ReleaseMainWindow() { MainWindow().setEnabled(true); }
 
 void frmAbout::lblWebSite_Click() { Module1::OpenWebSite(); }
 

@@ -1,6 +1,6 @@
 #include "dialogs/frmEndGame.h"
 
-#include "game/frmTolvarin.h"
+#include "game/main_window.h"
 #include "shell/Module1.h"
 #include "shell/base_cursor.h"
 
@@ -32,7 +32,7 @@ void frmEndGame::InitializeComponent() {
 void frmEndGame::Form_Load() {
     Module1::UseBaseCursor(hWnd());
     Module1::EndGameFinish = false;
-    const frmTolvarin& main = vb::Default<frmTolvarin>();
+    const vb::Form& main = MainWindow();
     setLeft(main.Left() + main.Width() / 2 - Width() / 2);
     setTop(main.Top() + main.Height() / 2 - Height() / 2 + kBelowCentre);
     Module1::EndGameShown = true;

@@ -5,7 +5,7 @@
 
 #include "dialogs/dialog_design.h"
 #include "dialogs/frmWelcome.h"
-#include "game/frmTolvarin.h"
+#include "game/main_window.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/printer.h"
 #include "platform/runtime/errors.h"
@@ -39,7 +39,7 @@ void frmQuickStart::Form_Load() {
     Module1::UseBaseCursor(hWnd());
     RichTextBox1.setBackColor(dialogs::kDeepBlue);
     if (Module1::OpenedFromMain)
-        dialogs::CentreOver(*this, vb::Default<frmTolvarin>());
+        dialogs::CentreOver(*this, MainWindow());
     else
         dialogs::CentreOver(*this, vb::Default<frmWelcome>());
     LoadRules(kRulesResource);

@@ -1,8 +1,8 @@
 #include "dialogs/frmScores2.h"
 
 #include "dialogs/dialog_owner.h"
-#include "game/end_game.h"
-#include "game/top_score_file.h"
+#include "dialogs/score_result.h"
+#include "dialogs/top_score_file.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/paths.h"
 #include "platform/forms/msgbox.h"
@@ -133,7 +133,7 @@ void frmScores2::LoadScoresTable() {
         ShowEmptyTable();
         return;
     }
-    if (!table.setAside.empty()) endgame::ReportSetAside(ScoresFilePath, table.setAside);
+    if (!table.setAside.empty()) scoreresult::ReportSetAside(ScoresFilePath, table.setAside);
     for (int32_t place = 1; place <= topscores::kTableEntries; ++place) {
         const Module1::ScoreRecord& row = table.places[static_cast<size_t>(place - 1)];
         vb::ListItem& item = LVScores.AddItem(RowKey(place), vb::CStr(place));
@@ -145,7 +145,7 @@ void frmScores2::LoadScoresTable() {
 
 void frmScores2::ShowResultLine() {
     const int32_t rank = Module1::NewScoreRank;
-    lblScore.setCaption(endgame::ScoreResultLine(rank, Module1::LastGameScore));
+    lblScore.setCaption(scoreresult::ScoreResultLine(rank, Module1::LastGameScore));
     if (rank < 1 || rank > topscores::kTableEntries) {
         PlayJingle("GameOver1.mp3", true);
         return;

@@ -1,6 +1,6 @@
 #include "dialogs/frmSplash.h"
 
-#include "game/frmTolvarin.h"
+#include "game/main_window.h"
 #include "platform/gdi/drawing.h"
 #include "platform/types/twips.h"
 #include "platform/user32/window_pos.h"
@@ -57,7 +57,7 @@ void frmSplash::Form_KeyPress(int16_t&) { GiveWayToMainWindow(); }
 // while the splash is still up, so the screen is never empty between the two.
 void frmSplash::GiveWayToMainWindow() {
     tmrUnload.setEnabled(false);
-    frmTolvarin& main = vb::Default<frmTolvarin>();
+    vb::Form& main = MainWindow();
     main.Load();
     Unload();
     main.Show();

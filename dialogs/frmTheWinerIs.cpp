@@ -3,7 +3,7 @@
 #include <string>
 
 #include "dialogs/dialog_design.h"
-#include "game/frmTolvarin.h"
+#include "game/main_window.h"
 #include "platform/runtime/conversions.h"
 #include "shell/Module1.h"
 #include "shell/base_cursor.h"
@@ -60,7 +60,7 @@ void frmTheWinerIs::InitializeComponent() {
 // keeps the name as it is stored, trailing blanks and all.
 void frmTheWinerIs::Form_Load() {
     Module1::UseBaseCursor(hWnd());
-    dialogs::CentreOver(*this, vb::Default<frmTolvarin>());
+    dialogs::CentreOver(*this, MainWindow());
     lblPlayer1.setCaption(WithoutTrailingBlanks(Module1::Player1Name) + "'s Total Score:");
     lblPlayer2.setCaption(WithoutTrailingBlanks(Module1::Player2Name) + "'s Total Score:");
     lblScore1.setCaption(vb::CStr(Module1::Player1Total));

@@ -3,14 +3,13 @@
 // window; then the game is over on the window, with the game-over text turning in the
 // status bar until New Game.
 
-#include "game/end_game.h"
-
 #include <string>
 
 #include "dialogs/frmScores2.h"
 #include "dialogs/frmTheWinerIs.h"
+#include "dialogs/score_result.h"
+#include "dialogs/top_score_file.h"
 #include "game/frmTolvarin.h"
-#include "game/top_score_file.h"
 #include "platform/files/paths.h"
 #include "platform/forms/msgbox.h"
 #include "platform/runtime/conversions.h"
@@ -29,11 +28,6 @@ const std::string kGameOverText = std::string(50, ' ') + "G a m e  O v e r !" +
 constexpr uint32_t kFirstMarqueeTick = 1;
 constexpr uint32_t kFirstGameOverPause = 2000;
 constexpr uint32_t kMarqueeStep = 150;
-
-std::string& UnusableTable() {
-    static std::string path;
-    return path;
-}
 
 // The run-time error 53 is the one a player is told about: the table could not be opened.
 // The file is named as the system spells it.
@@ -62,13 +56,13 @@ void EnterShownBoard(frmTolvarin& f) {
     Module1::NewScoreRecord.Name = topscores::Field(PlayerOfShownBoard(f));
     Module1::NewScoreRecord.Date = topscores::Field(vb::ShortDate(vb::Now()));
     const bool existed = vb::FileExists(path);
-    UnusableTable().clear();
+    scoreresult::UnusableTable().clear();
     try {
         const topscores::Entered entered = topscores::EnterScore(path, Module1::NewScoreRecord);
         Module1::NewScoreRank = entered.rank;
-        if (!entered.setAside.empty()) endgame::ReportSetAside(path, entered.setAside);
+        if (!entered.setAside.empty()) scoreresult::ReportSetAside(path, entered.setAside);
     } catch (const vb::RuntimeError& error) {
-        UnusableTable() = vb::NativePath(path);
+        scoreresult::UnusableTable() = vb::NativePath(path);
         // A table that did not exist and could not be made is one that was not found.
         ReportScoreFileError(existed ? error.Number() : vb::errFileNotFound, path);
     }
@@ -87,7 +81,8 @@ bool ShowResultWindows(frmTolvarin& f) {
         ShowModal<frmScores2>(f);
         return true;
     }
-    if (Module1::NewScoreRank != -1 || !UnusableTable().empty()) ShowModal<frmScores2>(f);
+    if (Module1::NewScoreRank != -1 || !scoreresult::UnusableTable().empty())
+        ShowModal<frmScores2>(f);
     if (!f.SecondBoardShown()) {
         Module1::Player1Total = f.grandTotal;
         return false;
@@ -106,28 +101,6 @@ void TurnUndoRedoOff(frmTolvarin& f) {
 }
 
 }  // namespace
-
-namespace endgame {
-
-std::string ScoreResultLine(int32_t rank, int32_t score) {
-    const std::string yours = "  Your score of  " + vb::CStr(score);
-    if (!UnusableTable().empty())
-        return yours + " points could not be entered: the top scores table\r\n   " +
-               UnusableTable() + " could not be used.";
-    if (rank < 1 || rank > topscores::kTableEntries)
-        return yours + " points was not good enough to get on the  \r\n   top scores table.";
-    return yours + " points was good enough to get on the \r\n   top scores table at position #" +
-           vb::CStr(rank) + ".";
-}
-
-void ReportSetAside(const std::string& path, const std::string& aside) {
-    vb::MsgBox("The top-score file " + vb::NativePath(path) +
-                   " was not a table of top scores. It is kept as " + aside +
-                   ", and the table starts anew.",
-               vb::vbExclamation, "Open scores");
-}
-
-}  // namespace endgame
 
 // With two players the first player's board is entered first, and the second player's only
 // by the end of the game: until then the second board's last placement can be taken back.

@@ -2,8 +2,8 @@
 // The main window: the score sheet, the dice, the roll area, the score counter, the menus,
 // the toolbar and the status bar, and the state of the game played on them.
 //
-// Controls and game state are public, as a form's controls are: the dialogs reach the
-// window's controls, and the test driver reads and sets the state directly.
+// Controls and game state are public, as a form's controls are: the test driver reads and
+// sets them directly. The dialogs see the window only through game/main_window.h.
 
 #include <array>
 #include <cstdint>

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
+#include "game/board_height.h"
 #include "game/frmTolvarin.h"
 #include "platform/forms/form.h"
 #include "platform/runtime/conversions.h"
 #include "platform/runtime/random.h"
 #include "shell/Module1.h"
 #include "shell/base_cursor.h"
-#include "shell/board_height.h"
 
 namespace {
 

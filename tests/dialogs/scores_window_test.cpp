@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "dialogs/frmScores2.h"
+#include "dialogs/top_score_file.h"
 #include "game/score_file_text.h"
 #include "game/support/tolvarin_fixture.h"
 #include "game/temp_app_folder.h"
-#include "game/top_score_file.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/paths.h"
 #include "platform/forms/msgbox.h"

@@ -1,6 +1,6 @@
 // The top-score reader on any bytes: every entry reads, and a table written back from the
 // entries reads back to the same entries.
-#include "game/top_score_file.h"
+#include "dialogs/top_score_file.h"
 
 #include <cstdint>
 #include <cstdlib>

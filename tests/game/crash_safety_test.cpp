@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/top_score_file.h"
 #include "game/temp_app_folder.h"
-#include "game/top_score_file.h"
 #include "platform/registry/registry_store.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/top_score_file.h"
+#include "dialogs/top_score_file.h"
 #include "platform/files/paths.h"
 #include "platform/files/record_file.h"
 

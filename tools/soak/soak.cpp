@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "dialogs/frmEndGame.h"
-#include "game/top_score_file.h"
+#include "dialogs/top_score_file.h"
 #include "platform/files/atomic_file.h"
 #include "platform/media/mci.h"
 #include "platform/media/playsound.h"

@@ -1,4 +1,4 @@
-#include "shell/board_height.h"
+#include "game/board_height.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "game/top_score_file.h"
+#include "dialogs/top_score_file.h"
 
 #include <algorithm>
 #include <optional>

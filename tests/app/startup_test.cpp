@@ -1,7 +1,7 @@
 // The program's start: the second copy's refusal, the program folder, the settings and
 // the first window.
 
-#include "shell/main.h"
+#include "app/startup.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

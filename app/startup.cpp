@@ -1,4 +1,4 @@
-#include "shell/main.h"
+#include "app/startup.h"
 
 #include <string>
 
