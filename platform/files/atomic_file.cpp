@@ -245,23 +245,39 @@ std::vector<uint8_t> ReadFileStart(std::string_view path, size_t limit) {
     return ReadStart(path, limit, false);
 }
 
-ReadOutcome ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>& bytes) {
+namespace {
+
+// ReadRegularFile, or with @p whole false the file's first @p limit bytes however long it is.
+ReadOutcome ReadRegular(const std::string& path, size_t limit, std::vector<uint8_t>& bytes,
+                        bool whole) {
     bytes.clear();
     int descriptor = -1;
     off_t size = 0;
     if (const int error = OpenRegular(path, descriptor, size))
         return error == ENOENT ? ReadOutcome::Missing : ReadOutcome::Unreadable;
-    if (static_cast<uint64_t>(size) > limit) {
+    if (whole && static_cast<uint64_t>(size) > limit) {
         ::close(descriptor);
         return ReadOutcome::Unreadable;
     }
     // One byte more than allowed tells a file that grew past the limit.
-    bytes.resize(std::min(limit + 1, static_cast<size_t>(size)));
-    const int error = ReadAll(descriptor, bytes, limit + 1);
+    const size_t most = whole ? limit + 1 : limit;
+    bytes.resize(std::min(most, static_cast<size_t>(size)));
+    const int error = ReadAll(descriptor, bytes, most);
     ::close(descriptor);
     if (error == 0 && bytes.size() <= limit) return ReadOutcome::Read;
     bytes.clear();
     return ReadOutcome::Unreadable;
+}
+
+}  // namespace
+
+ReadOutcome ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>& bytes) {
+    return ReadRegular(path, limit, bytes, true);
+}
+
+ReadOutcome ReadRegularFileStart(const std::string& path, size_t limit,
+                                 std::vector<uint8_t>& bytes) {
+    return ReadRegular(path, limit, bytes, false);
 }
 
 }  // namespace vb

@@ -42,6 +42,10 @@ enum class ReadOutcome { Read, Missing, Unreadable };
 /// a file longer than @p limit. @p bytes is emptied unless the file was read.
 ReadOutcome ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>& bytes);
 
+/// As ReadRegularFile, but a file longer than @p limit gives its first @p limit bytes.
+ReadOutcome ReadRegularFileStart(const std::string& path, size_t limit,
+                                 std::vector<uint8_t>& bytes);
+
 /// The steps of ReplaceFileAtomically, in order, as a failure hook sees them.
 enum class ReplaceStep { CreateTemporary, Write, Flush, Rename, FlushFolder };
 

@@ -36,11 +36,23 @@ std::optional<Version> VersionOf(const std::string& path) {
                    int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec};
 }
 
+// A wave file says its length in its header, which its first bytes hold unless chunks of
+// other kinds come first; MPEG frames have to be counted through the whole file.
+constexpr size_t kWaveHeaderBytes = 64u << 10;
+
 Known Measure(const std::string& path, const Version& version) {
     Known known{version, false, std::nullopt};
+    const auto fileBytes = static_cast<uint64_t>(version.size);
     std::vector<uint8_t> bytes;
-    if (vb::ReadRegularFile(path, kLongestSoundFile, bytes) != vb::ReadOutcome::Read) return known;
+    if (fileBytes > kLongestSoundFile ||
+        vb::ReadRegularFileStart(path, kWaveHeaderBytes, bytes) != vb::ReadOutcome::Read)
+        return known;
     known.wave = IsWaveFile(bytes);
+    if (known.wave) known.length = WaveLengthMs(bytes, fileBytes);
+    if (known.length) return known;
+    if (bytes.size() < fileBytes &&
+        vb::ReadRegularFile(path, kLongestSoundFile, bytes) != vb::ReadOutcome::Read)
+        return known;
     known.length = known.wave ? WaveLengthMs(bytes) : Mp3LengthMs(bytes);
     return known;
 }

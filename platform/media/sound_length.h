@@ -15,8 +15,9 @@ namespace media {
 /// "data" chunk (as far as the file holds them) over the bytes a second of it takes. For
 /// plain samples (PCM, float) that is the sample rate times the channels times the bytes of
 /// a sample, whatever the header's byte-rate field claims; for other formats the byte rate.
-/// Nothing when @p bytes is not a wave file with both chunks and a rate.
-std::optional<uint32_t> WaveLengthMs(std::span<const uint8_t> bytes);
+/// Nothing when @p bytes is not a wave file with both chunks and a rate. @p bytes may be the
+/// start of a file of @p fileBytes bytes: its header, up to the "data" chunk's, is enough.
+std::optional<uint32_t> WaveLengthMs(std::span<const uint8_t> bytes, uint64_t fileBytes = 0);
 
 /// The playing time of an MPEG audio stream in milliseconds (rounded down): the samples of
 /// every whole frame over its sample rate. An ID3v2 tag in front and bytes between or after
@@ -25,11 +26,11 @@ std::optional<uint32_t> WaveLengthMs(std::span<const uint8_t> bytes);
 std::optional<uint32_t> Mp3LengthMs(std::span<const uint8_t> bytes);
 
 /// The playing time of the sound file @p path (a native path): a wave file's from its
-/// header, any other file's from its MPEG audio frames; with @p waveOnly, nothing for a file
-/// that is no wave file. Nothing for a file that cannot be played: missing, unreadable, not
-/// a regular file (a pipe is never waited on) or longer than kLongestSoundFile. Each
-/// version of a file (its identity, size and time of change) is read once: a file tried
-/// at every tick of a timer costs a look at its status after the first time.
+/// header (only its start is read), any other file's from its MPEG audio frames; with @p waveOnly,
+/// nothing for a file that is no wave file. Nothing for a file that cannot be played: missing,
+/// unreadable, not a regular file (a pipe is never waited on) or longer than kLongestSoundFile.
+/// Each version of a file (its identity, size and time of change) is read once: a file tried at
+/// every tick of a timer costs a look at its status after the first time.
 std::optional<uint32_t> SoundFileLengthMs(const std::string& path, bool waveOnly);
 
 /// The longest sound file read; a longer one is not played.

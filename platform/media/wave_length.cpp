@@ -45,8 +45,9 @@ bool IsWaveFile(std::span<const uint8_t> bytes) {
     return bytes.size() >= kRiffHeader && TagIs(bytes, 0, "RIFF") && TagIs(bytes, 8, "WAVE");
 }
 
-std::optional<uint32_t> WaveLengthMs(std::span<const uint8_t> bytes) {
+std::optional<uint32_t> WaveLengthMs(std::span<const uint8_t> bytes, uint64_t fileBytes) {
     if (!IsWaveFile(bytes)) return std::nullopt;
+    fileBytes = std::max<uint64_t>(fileBytes, bytes.size());
     std::optional<uint64_t> byteRate;
     std::optional<uint64_t> dataBytes;
     // Chunks follow one another, each padded to an even size.
@@ -57,7 +58,7 @@ std::optional<uint32_t> WaveLengthMs(std::span<const uint8_t> bytes) {
         if (TagIs(bytes, at, "fmt ") && size >= kFormatBody && present >= kFormatBody) {
             byteRate = BytesPerSecond(bytes.subspan(body, kFormatBody));
         } else if (TagIs(bytes, at, "data")) {
-            dataBytes = std::min(size, present);
+            dataBytes = std::min(size, fileBytes - body);
         }
         if (size + (size & 1) > present) break;
         at = body + static_cast<size_t>(size + (size & 1));

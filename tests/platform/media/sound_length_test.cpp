@@ -131,4 +131,19 @@ TEST(SoundFileLengthMs, ReadsEachVersionOfAFileOnce) {
     EXPECT_EQ(media::SoundFileLengthMs(path, false), std::nullopt);
 }
 
+// A wave file's length comes from its start when its header is there, from the whole file
+// when other chunks push the header past the start; a file too long to play has none.
+TEST(SoundFileLengthMs, TakesAWavesLengthFromItsHeader) {
+    files_test::TempFolder folder;
+    const WaveFormat stereo16{44100, 2, 16};
+    const std::string longer = folder.Write("long.wav", MakeWave(stereo16, 88200)).string();
+    const std::string late =
+        folder.Write("late.wav", MakeWave(stereo16, 44100, std::string(100000, 'x'))).string();
+    const std::string huge = folder.Write("huge.wav", MakeWave(stereo16, 441)).string();
+    std::filesystem::resize_file(huge, media::kLongestSoundFile + 1);
+    EXPECT_EQ(media::SoundFileLengthMs(longer, true), 2000u);
+    EXPECT_EQ(media::SoundFileLengthMs(late, true), 1000u);
+    EXPECT_EQ(media::SoundFileLengthMs(huge, false), std::nullopt);
+}
+
 }  // namespace
